@@ -36,7 +36,9 @@ namespace bgi = boost::geometry::index;
 constexpr std::size_t kMostInCell = 64;
 constexpr std::size_t kMostCellsPerBox = 8;
 
-std::vector<std::vector<std::size_t>> treeNeighbours(const std::vector<LineBox> &boxes) {
+using LinePairs = std::vector<std::pair<std::size_t, std::size_t>>;
+
+LinePairs treePairs(const std::vector<LineBox> &boxes) {
   using Point = bg::model::point<double, 2, bg::cs::cartesian>;
   using Box = bg::model::box<Point>;
   std::vector<std::pair<Box, std::size_t>> entries;
@@ -44,16 +46,16 @@ std::vector<std::vector<std::size_t>> treeNeighbours(const std::vector<LineBox> 
   for (std::size_t i = 0; i < boxes.size(); ++i)
     entries.emplace_back(Box(Point(boxes[i].x0, boxes[i].y0), Point(boxes[i].x1, boxes[i].y1)), i);
   const bgi::rtree<std::pair<Box, std::size_t>, bgi::rstar<16>> tree(entries.begin(), entries.end());
-  std::vector<std::vector<std::size_t>> near(boxes.size());
+  LinePairs pairs;
   std::vector<std::pair<Box, std::size_t>> hits;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     hits.clear();
     tree.query(bgi::intersects(entries[i].first), std::back_inserter(hits));
     for (const auto &hit : hits)
-      if (hit.second != i)
-        near[i].push_back(hit.second);
+      if (hit.second > i)
+        pairs.emplace_back(i, hit.second);
   }
-  return near;
+  return pairs;
 }
 
 } // namespace
@@ -71,11 +73,11 @@ LineBox lineBoxOf(const CGeBorder &b) {
   return box;
 }
 
-std::vector<std::vector<std::size_t>> lineNeighbours(const std::vector<CGeBorder> &lines) {
+std::vector<std::pair<std::size_t, std::size_t>> linePairs(const std::vector<CGeBorder> &lines) {
   const std::size_t n = lines.size();
-  std::vector<std::vector<std::size_t>> near(n);
+  LinePairs pairs;
   if (n < 2)
-    return near;
+    return pairs;
   std::vector<LineBox> boxes;
   boxes.reserve(n);
   LineBox all = lineBoxOf(lines.front());
@@ -92,63 +94,63 @@ std::vector<std::vector<std::size_t>> lineNeighbours(const std::vector<CGeBorder
   const std::size_t side = std::max<std::size_t>(1, static_cast<std::size_t>(std::sqrt(static_cast<double>(n))));
   const double w = (all.x1 - all.x0) / static_cast<double>(side), h = (all.y1 - all.y0) / static_cast<double>(side);
   if (!finite || !std::isfinite(w) || !std::isfinite(h))
-    return treeNeighbours(boxes);
+    return treePairs(boxes);
   auto cell = [side](double v, double from, double size) {
     const double c = size > 0.0 ? std::floor((v - from) / size) : 0.0;
     return static_cast<std::size_t>(std::clamp(c, 0.0, static_cast<double>(side - 1)));
   };
-  std::vector<std::vector<std::size_t>> cells(side * side);
+  struct CellSpan {
+    std::size_t x0, x1, y0, y1;
+  };
+  std::vector<CellSpan> spans(n);
+  // The cells' lists laid end to end: counted first, then filled in line order.
+  std::vector<std::size_t> start(side * side + 1, 0);
   std::size_t filed = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const LineBox &b = boxes[i];
-    const std::size_t cx0 = cell(b.x0, all.x0, w), cx1 = cell(b.x1, all.x0, w);
-    const std::size_t cy0 = cell(b.y0, all.y0, h), cy1 = cell(b.y1, all.y0, h);
-    filed += (cx1 - cx0 + 1) * (cy1 - cy0 + 1);
+    CellSpan &s = spans[i];
+    s = {cell(b.x0, all.x0, w), cell(b.x1, all.x0, w), cell(b.y0, all.y0, h), cell(b.y1, all.y0, h)};
+    filed += (s.x1 - s.x0 + 1) * (s.y1 - s.y0 + 1);
     if (filed > kMostCellsPerBox * n)
-      return treeNeighbours(boxes);
-    for (std::size_t cy = cy0; cy <= cy1; ++cy)
-      for (std::size_t cx = cx0; cx <= cx1; ++cx) {
-        std::vector<std::size_t> &in = cells[cy * side + cx];
-        if (in.size() == kMostInCell)
-          return treeNeighbours(boxes);
-        in.push_back(i);
-      }
+      return treePairs(boxes);
+    for (std::size_t cy = s.y0; cy <= s.y1; ++cy)
+      for (std::size_t cx = s.x0; cx <= s.x1; ++cx)
+        if (++start[cy * side + cx + 1] > kMostInCell)
+          return treePairs(boxes);
   }
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    const std::vector<std::size_t> &in = cells[c];
-    for (std::size_t p = 0; p < in.size(); ++p)
-      for (std::size_t q = p + 1; q < in.size(); ++q) {
-        const LineBox &a = boxes[in[p]], &b = boxes[in[q]];
+  for (std::size_t c = 1; c < start.size(); ++c)
+    start[c] += start[c - 1];
+  std::vector<std::size_t> filedAt(start.begin(), start.end() - 1), inCells(filed);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t cy = spans[i].y0; cy <= spans[i].y1; ++cy)
+      for (std::size_t cx = spans[i].x0; cx <= spans[i].x1; ++cx)
+        inCells[filedAt[cy * side + cx]++] = i;
+  for (std::size_t c = 0; c + 1 < start.size(); ++c)
+    for (std::size_t p = start[c]; p < start[c + 1]; ++p)
+      for (std::size_t q = p + 1; q < start[c + 1]; ++q) {
+        const LineBox &a = boxes[inCells[p]], &b = boxes[inCells[q]];
         if (a.x0 > b.x1 || b.x0 > a.x1 || a.y0 > b.y1 || b.y0 > a.y1)
           continue;
         if (cell(std::max(a.y0, b.y0), all.y0, h) * side + cell(std::max(a.x0, b.x0), all.x0, w) != c)
           continue;
-        near[in[p]].push_back(in[q]);
-        near[in[q]].push_back(in[p]);
+        pairs.emplace_back(inCells[p], inCells[q]);
       }
-  }
-  return near;
+  return pairs;
 }
 
 namespace {
 
 std::vector<CGeBorder> cutAtCrossings(const std::vector<CGeBorder> &lines) {
-  const std::vector<std::vector<std::size_t>> near = lineNeighbours(lines);
-  // Neighbours come in pairs (each line lists the other), so each pair is crossed once, from its
-  // lower line. Split sorts the cuts by their place on the line, so the order they are found in
-  // is free.
+  // Split sorts the cuts by their place on the line, so the order they are found in is free.
   std::vector<AcGePoint3dArray> cuts(lines.size());
   AcGePoint3dArray onI, onJ;
   std::size_t cutCount = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    for (std::size_t j : near[i]) {
-      if (j < i)
-        continue;
-      crossingsBothWays(lines[i], lines[j], kJoinTol, onI, onJ);
-      cuts[i].append(onI);
-      cuts[j].append(onJ);
-      cutCount += static_cast<std::size_t>(onI.length() + onJ.length());
-    }
+  for (const auto &[i, j] : linePairs(lines)) {
+    crossingsBothWays(lines[i], lines[j], kJoinTol, onI, onJ);
+    cuts[i].append(onI);
+    cuts[j].append(onJ);
+    cutCount += static_cast<std::size_t>(onI.length() + onJ.length());
+  }
   std::vector<CGeBorder> pieces;
   pieces.reserve(lines.size() + cutCount);
   CArray<CGeBorder, const CGeBorder &> split;

@@ -1,6 +1,7 @@
 #pragma once
 // The closed areas a set of lines encloses, arcs exact. Private to the geometry library.
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "suite/geometry/GeArea.h"
@@ -22,7 +23,7 @@ struct LineBox {
 };
 LineBox lineBoxOf(const CGeBorder &b);
 
-// For each line, the other lines whose boxes meet its box, edges included.
-std::vector<std::vector<std::size_t>> lineNeighbours(const std::vector<CGeBorder> &lines);
+// Each pair of lines whose boxes meet, edges included, once, the lower index first.
+std::vector<std::pair<std::size_t, std::size_t>> linePairs(const std::vector<CGeBorder> &lines);
 
 } // namespace tessarel::geo

@@ -1,5 +1,5 @@
-// The lines each line is checked against for crossings are those an R-tree of the same boxes
-// answers: random and gridded sets, shared ends, collinear overlaps, boxes that only touch,
+// The pairs of lines checked for crossings are those an R-tree of the same boxes answers, each
+// once: random and gridded sets, shared ends, collinear overlaps, boxes that only touch,
 // copies of one line, points, arcs.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ using Point = bg::model::point<double, 2, bg::cs::cartesian>;
 using Box = bg::model::box<Point>;
 using tessarel::geo::kJoinTol;
 using tessarel::geo::lineBoxOf;
-using tessarel::geo::lineNeighbours;
+using tessarel::geo::linePairs;
 
 CGeBorder line(double x0, double y0, double x1, double y1, double bulge = 0.0) {
   return CGeBorder(AcGePoint3d(x0, y0, 0.0), AcGePoint3d(x1, y1, 0.0), bulge);
@@ -121,10 +121,15 @@ TEST(EnclosedAreasTest, NeighboursAreWhatATreeOfTheSameBoxesAnswers) {
       {"a crowd beside a far stray line", crowdAndStray(300)},
   };
   for (const Case &c : cases) {
-    std::vector<std::vector<std::size_t>> got = lineNeighbours(c.lines);
+    std::vector<std::vector<std::size_t>> got(c.lines.size());
+    for (const auto &[i, j] : linePairs(c.lines)) {
+      EXPECT_LT(i, j) << c.name;
+      got[i].push_back(j);
+      got[j].push_back(i);
+    }
     for (auto &list : got)
       std::sort(list.begin(), list.end());
-    EXPECT_EQ(got, treeNeighbours(c.lines)) << c.name;
+    EXPECT_EQ(got, treeNeighbours(c.lines)) << c.name; // a pair given twice lists its lines twice
   }
 }
 
