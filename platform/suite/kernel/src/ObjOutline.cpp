@@ -299,11 +299,14 @@ ObjOutline outlineOfBox(const AcDbExtents& box)
     const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
     o.box = box;
     // A rectangle of no width along x or y encloses nothing (its sides there and back cancel):
-    // it is not tried as an area.
-    AcDbPolyline poly;
-    if (lo.x != hi.x && lo.y != hi.y)
+    // it is not tried as an area, and no polyline is made for it.
+    bool rectangle = false;
+    if (lo.x != hi.x && lo.y != hi.y) {
+        AcDbPolyline poly;
         tessarel::cad::setRectangle(poly, lo.x, lo.y, hi.x, hi.y);
-    if (poly.numVerts() == 0 || !o.area.ResignFrom(poly)) {
+        rectangle = poly.numVerts() != 0 && o.area.ResignFrom(poly);
+    }
+    if (!rectangle) {
         // A box without width (a point or a segment): a zero-length outline is not an area,
         // so a degenerate box stands as its two corners joined.
         CArray<CGeBorder, const CGeBorder&> borders;
