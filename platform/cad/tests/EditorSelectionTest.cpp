@@ -1,11 +1,16 @@
 #include "EditorDrawing.h"
 
+#include "cad/AcDbArc.h"
+#include "cad/AcDbCircle.h"
+#include "cad/AcDbText.h"
 #include "cad/AcEditorReactor.h"
 #include "cad/AcedInput.h"
+#include "editor/SelectionFilter.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/Utf8.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +97,53 @@ TEST_F(EditorSelection, TypeNameTest_UnderEachOperatorAsATextGroup)
                      testing::PrintToString(std::wstring(c.pattern)));
         resbuf* filter = c.op ? acutBuildList(-4, c.op, RTDXF0, c.pattern, 0) : acutBuildList(RTDXF0, c.pattern, 0);
         EXPECT_EQ(select(L"X", filter, c.selected.empty() ? RTERROR : RTNORM), c.selected);
+    }
+}
+
+// A pass of a filter over a whole drawing keeps its type-name answers for the classes it met:
+// each selection answers as the filter asked of every entity afresh, over classes met in turns,
+// filters testing the type more than once, and more pairs of test and class than a pass keeps.
+TEST_F(EditorSelection, TypeNameAnswersKeptInAPass_SelectAsEachEntityAskedAfresh)
+{
+    std::vector<AcDbObjectId> drawing = {lineA, lineB, thin, wide, tagged};
+    for (int i = 0; i < 12; ++i) {
+        const double y = 1000.0 + 100.0 * i;
+        switch (i % 5) {
+        case 0: drawing.push_back(append(new AcDbCircle(AcGePoint3d(0, y, 0), AcGeVector3d::kZAxis, 10), L"梁")); break;
+        case 1: drawing.push_back(append(new AcDbArc(AcGePoint3d(0, y, 0), 10, 0, 1))); break;
+        case 2: drawing.push_back(append(new AcDbText(AcGePoint3d(0, y, 0), L"T"), L"柱")); break;
+        case 3: drawing.push_back(addLine(0, y, 100, y, i % 2 ? L"梁" : nullptr)); break;
+        default: drawing.push_back(addRectangle(0, y, 50, y + 50, 5)); break;
+        }
+    }
+    const std::vector<std::function<resbuf*()>> filters = {
+        [] { return acutBuildList(RTDXF0, L"LINE", 0); },
+        [] { return acutBuildList(RTDXF0, L"*LINE,ARC", 8, L"梁", 0); },
+        [] { return acutBuildList(-4, L"!=", RTDXF0, L"circle", 0); },
+        [] { return acutBuildList(-4, L"<or", RTDXF0, L"LINE", RTDXF0, L"ARC", RTDXF0, L"TEXT", -4, L"or>", 0); },
+        // Five type tests over five classes: more pairs than a pass keeps.
+        [] {
+            return acutBuildList(-4, L"<or", -4, L"<and", RTDXF0, L"LWPOLYLINE", 8, L"柱", -4, L"and>", RTDXF0, L"ARC",
+                                 -4, L"<not", RTDXF0, L"~TEXT", -4, L"not>", RTDXF0, L"C*", RTDXF0, L"LINE", -4, L"or>", 0);
+        },
+        [] { return acutBuildList(RTDXF0, L"~*LINE", -4, L"<>", RTDXF0, L"ARC", 0); },
+        [] { return acutBuildList(-4, L"*", RTDXF0, L"", RTDXF0, L"@@@@", 0); },
+        [] { return acutBuildList(RTDXF0, L"LINE", RTDXF0, L"LINE", 0); },
+    };
+    for (std::size_t f = 0; f < filters.size(); ++f) {
+        SCOPED_TRACE(f);
+        // The old rule: the filter asked of each entity on its own, nothing kept between them.
+        resbuf* filter = filters[f]();
+        Ids expected;
+        for (const AcDbObjectId& id : drawing) {
+            AcDbEntity* entity = nullptr;
+            ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForRead), Acad::eOk);
+            if (tessarel::cad::passesSelectionFilter(entity, filter))
+                expected.push_back(id);
+            entity->close();
+        }
+        acutRelRb(filter);
+        EXPECT_EQ(select(L"X", filters[f](), expected.empty() ? RTERROR : RTNORM), expected);
     }
 }
 

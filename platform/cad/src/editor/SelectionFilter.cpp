@@ -226,7 +226,10 @@ bool pointCode(int code)
 
 class FilterRun {
 public:
-    FilterRun(const AcDbEntity* entity, const resbuf* filter) : groups_(entity), next_(filter) {}
+    FilterRun(const AcDbEntity* entity, const resbuf* filter, SelectionFilterPass* pass)
+        : groups_(entity), next_(filter), pass_(pass)
+    {
+    }
 
     // The whole chain: an implied AND that ends at the end of the chain.
     bool all()
@@ -301,7 +304,7 @@ private:
                 return true;
             if (!rb->resval.rstring)
                 return false;
-            return textPasses(op, wildcardMatch(rb->resval.rstring, typeName(groups_.entity())));
+            return textPasses(op, typeNameMatches(rb));
         }
         if (code == 1001) {
             std::wstring pattern = rb->resval.rstring ? rb->resval.rstring : L"";
@@ -331,8 +334,20 @@ private:
         return false;
     }
 
+    bool typeNameMatches(const resbuf* rb)
+    {
+        const AcRxClass* cls = groups_.entity()->isA();
+        if (const bool* kept = pass_ ? pass_->typeNameMatch(rb, cls) : nullptr)
+            return *kept;
+        const bool match = wildcardMatch(rb->resval.rstring, typeName(groups_.entity()));
+        if (pass_)
+            pass_->keepTypeNameMatch(rb, cls, match);
+        return match;
+    }
+
     EntityGroups groups_;
     const resbuf* next_;
+    SelectionFilterPass* pass_;
 };
 
 } // namespace
@@ -341,7 +356,14 @@ bool passesSelectionFilter(const AcDbEntity* entity, const resbuf* filter)
 {
     if (!entity)
         return false;
-    return FilterRun(entity, filter).all();
+    return FilterRun(entity, filter, nullptr).all();
+}
+
+bool passesSelectionFilter(const AcDbEntity* entity, const resbuf* filter, SelectionFilterPass& pass)
+{
+    if (!entity)
+        return false;
+    return FilterRun(entity, filter, &pass).all();
 }
 
 } // namespace tessarel::cad

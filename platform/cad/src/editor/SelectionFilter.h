@@ -8,9 +8,42 @@
 #include "cad/AdsDefs.h"
 
 class AcDbEntity;
+class AcRxClass;
 
 namespace tessarel::cad {
 
+// What one pass of a filter over many entities keeps: the answers of its type-name tests for the
+// classes met. An answer depends only on the test's pattern and the class, and neither changes
+// during a pass; a few are kept, the oldest given up first.
+class SelectionFilterPass {
+public:
+    // The answer kept for the test and class; null when none is.
+    const bool* typeNameMatch(const resbuf* test, const AcRxClass* cls) const
+    {
+        for (const Answer& answer : answers_)
+            if (answer.test == test && answer.cls == cls)
+                return &answer.match;
+        return nullptr;
+    }
+    void keepTypeNameMatch(const resbuf* test, const AcRxClass* cls, bool match)
+    {
+        answers_[next_] = {test, cls, match};
+        next_ = (next_ + 1) % kKept;
+    }
+
+private:
+    struct Answer {
+        const resbuf* test = nullptr;
+        const AcRxClass* cls = nullptr;
+        bool match = false;
+    };
+    static constexpr int kKept = 8;
+    Answer answers_[kKept];
+    int next_ = 0;
+};
+
 bool passesSelectionFilter(const AcDbEntity* entity, const resbuf* filter);
+// The same, keeping answers in pass for the next entities the filter is asked of.
+bool passesSelectionFilter(const AcDbEntity* entity, const resbuf* filter, SelectionFilterPass& pass);
 
 } // namespace tessarel::cad

@@ -76,7 +76,8 @@ AcDbDatabase* workingDatabase()
     return acdbHostApplicationServices()->workingDatabase();
 }
 
-bool passes(AcDbObjectId id, const resbuf* filter)
+// With a pass, the filter's answers for the classes met are kept across the entities it is asked of.
+bool passes(AcDbObjectId id, const resbuf* filter, tessarel::cad::SelectionFilterPass* pass = nullptr)
 {
     if (!id.isValid())
         return false;
@@ -85,7 +86,8 @@ bool passes(AcDbObjectId id, const resbuf* filter)
     AcDbEntity* entity = nullptr;
     if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
         return false;
-    bool ok = tessarel::cad::passesSelectionFilter(entity, filter);
+    bool ok = pass ? tessarel::cad::passesSelectionFilter(entity, filter, *pass)
+                   : tessarel::cad::passesSelectionFilter(entity, filter);
     entity->close();
     return ok;
 }
@@ -97,8 +99,9 @@ void addFiltered(std::vector<AcDbObjectId>& into, const std::vector<AcDbObjectId
     tessarel::cad::PointerSet met(into.size() + ids.size());
     for (const AcDbObjectId& id : into)
         met.insert(id.stub());
+    tessarel::cad::SelectionFilterPass pass;
     for (AcDbObjectId id : ids)
-        if (met.insert(id.stub()) && passes(id, filter))
+        if (met.insert(id.stub()) && passes(id, filter, &pass))
             into.push_back(id);
 }
 
