@@ -412,9 +412,10 @@ int CLiangLogic::DealL_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
         return 0;
     const AcGeVector3d u = tessarel::geo::quarterTurned(ex, SenseOf(x));
     const AcGeVector3d v = tessarel::geo::quarterTurned(ey, SenseOf(y));
-    // Kept between joints, as the other crossing points are.
+    // Kept between joints, as the other crossing points are. The corner is the crossing farthest
+    // from p: those of border pairs that cannot reach so far are not worked out.
     thread_local AcGePoint3dArray pts;
-    if (y.IntersectWith(x, pts) <= 0)
+    if (y.CrossingsFarthestFrom(x, p, pts) <= 0)
         return 0;
     KvFun::ent::SortByDist(pts, p);
     const AcGePoint3d corner = pts[pts.length() - 1];

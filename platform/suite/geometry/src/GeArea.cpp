@@ -1,6 +1,7 @@
 #include "suite/geometry/GeArea.h"
 
 #include "BorderTrack.h"
+#include "AreaCrossings.h"
 #include "ClosestBorder.h"
 #include "CrossingScratch.h"
 #include "cad/AcDbExtents.h"
@@ -16,7 +17,9 @@
 #include <numbers>
 #include <span>
 
+using tessarel::geo::appendUnique;
 using tessarel::geo::BorderTrack;
+using tessarel::geo::straightBox;
 
 namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
@@ -36,15 +39,6 @@ double signedAreaOf(const CGeBorder &b) {
     a += t.sense * t.radius * t.radius * (theta - std::sin(theta)) / 2.0;
   }
   return a;
-}
-void appendUnique(const AcGePoint3dArray &from, AcGePoint3dArray &to, double tol) {
-  for (const AcGePoint3d &h : from) {
-    bool seen = false;
-    for (const AcGePoint3d &q : to) // the plan distance, as AcGePoint2d::distanceTo
-      seen = seen || tessarel::geo::withinTol(q.x - h.x, q.y - h.y, tol);
-    if (!seen)
-      to.append(h);
-  }
 }
 
 // The borders of the polyline of n vertices, at height z; vertex(i) its plan point, bulge(i)
@@ -298,28 +292,6 @@ int CGeArea::IntersectWith(const CGeBorder &border, int &count, AcGePoint3dArray
   return count;
 }
 
-namespace {
-// The box of the ends of the borders when every one is straight, and so lies in the box of its
-// ends, with finite ends; false otherwise.
-bool straightBox(const std::vector<CGeBorder> &borders, AcGePoint3d &lo, AcGePoint3d &hi) {
-  if (borders.empty())
-    return false;
-  lo = hi = borders.front().GetPointBegin();
-  for (const CGeBorder &b : borders) {
-    if (tessarel::geo::isArc(b))
-      return false;
-    for (const AcGePoint3d &p : {b.GetPointBegin(), b.GetPointEnd()}) {
-      if (!std::isfinite(p.x) || !std::isfinite(p.y))
-        return false;
-      lo.x = std::min(lo.x, p.x);
-      lo.y = std::min(lo.y, p.y);
-      hi.x = std::max(hi.x, p.x);
-      hi.y = std::max(hi.y, p.y);
-    }
-  }
-  return true;
-}
-} // namespace
 
 int CGeArea::IntersectWith(const CGeArea &other, AcGePoint3dArray &pts, double tol) const {
   pts.removeAll();

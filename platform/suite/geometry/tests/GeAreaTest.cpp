@@ -6,6 +6,7 @@
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
+#include "cad/AcGeVector2d.h"
 #include "mfc/CArray.h"
 
 #include "BitsOf.h"
@@ -14,9 +15,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -383,6 +386,124 @@ CGeArea areaOfBorders(std::initializer_list<CGeBorder> borders) {
   CGeArea area;
   area.Set(list);
   return area;
+}
+
+// The crossing a stable sort by distance from `from` leaves last: the farthest, the later of
+// equals; none for no crossings.
+std::optional<AcGePoint3d> lastByDistance(const AcGePoint3dArray &pts, const AcGePoint3d &from) {
+  if (pts.isEmpty())
+    return std::nullopt;
+  std::vector<std::pair<double, AcGePoint3d>> keyed;
+  for (const AcGePoint3d &p : pts)
+    keyed.emplace_back(p.distanceTo(from), p);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+  return keyed.back().second;
+}
+
+// A beam's outline of width w from a to b, as a ring beam's: side, end, side, end.
+CGeArea beamOutline(const AcGePoint2d &a, const AcGePoint2d &b, double w) {
+  const AcGeVector2d side = (b - a).normal().perpVector() * (w / 2);
+  const AcGePoint2d p0 = a - side, p1 = b - side, p2 = b + side, p3 = a + side;
+  return areaOf({{p0.x, p0.y, 0}, {p1.x, p1.y, 0}, {p2.x, p2.y, 0}, {p3.x, p3.y, 0}});
+}
+
+// A four-border outline at an elevation, border by border (each border's ends at its z).
+CGeArea outlineAt(const CGeArea &area, const std::vector<double> &zs) {
+  auto at = [&](int k) {
+    const CGeBorder &b = area.GetBorder(k);
+    AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+    p.z = q.z = zs[static_cast<std::size_t>(k) % zs.size()];
+    return CGeBorder(p, q, b.GetBulge());
+  };
+  return areaOfBorders({at(0), at(1), at(2), at(3)});
+}
+
+// The crossings kept for the farthest from a point leave the crossing the whole list leaves last
+// (the farthest, the later of those as far), to the bit, and none exactly when the whole list
+// has none: beams meeting at a node at many angles and widths, from their ends' crossing and
+// from elsewhere; outlines beside, over and across; squares turned about their common centre
+// (eight crossings as far); tolerances up to where crossings within tol stand for each other in
+// chains, zero, negative, not a number; outlines of arcs, at two elevations, of five borders.
+TEST(GeArea, CrossingsFarthestFrom_LeaveTheCrossingTheWholeListLeavesLast) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    CGeArea self, other;
+    std::vector<AcGePoint3d> froms;
+  };
+  std::vector<Case> cases;
+  auto withCrossingsAsFroms = [&](const CGeArea &self, const CGeArea &other, std::vector<AcGePoint3d> froms) {
+    AcGePoint3dArray all;
+    self.IntersectWith(other, all, 1.0);
+    for (const AcGePoint3d &p : all)
+      froms.push_back(p);
+    cases.push_back({self, other, std::move(froms)});
+  };
+  // Beams meeting at a node, as the L, T and cross joints of ring beams do; the ends' crossing
+  // first, as the corner bars ask.
+  std::uint64_t state = 0x853c49e6748fea9bull;
+  auto uniform = [&](double lo, double hi) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return lo + (hi - lo) * static_cast<double>(state >> 11) * 0x1p-53;
+  };
+  for (int i = 0; i < 160; ++i) {
+    const AcGePoint2d node(uniform(-1e5, 1e5), uniform(-1e5, 1e5));
+    const double a = i < 40 ? (i % 4) * kPi / 2 : uniform(0, 2 * kPi);
+    const double between = i % 5 == 0 ? kPi / 2 : uniform(0.05, kPi - 0.05);
+    const double wa = i % 3 ? 300 : uniform(100, 600), wb = i % 7 ? 300 : uniform(100, 600);
+    const double overshoot = i % 6 == 0 ? uniform(-200, 400) : 0.0;
+    const AcGeVector2d da(std::cos(a), std::sin(a)), db(std::cos(a + between), std::sin(a + between));
+    const CGeArea x = beamOutline(node + da * 6000, node - da * overshoot, wa);
+    const CGeArea y = beamOutline(node + db * 6000, node - db * overshoot, wb);
+    std::vector<AcGePoint3d> froms;
+    AcGePoint3dArray ends;
+    int n = 0;
+    if (x.GetBorder(1).IntersectWith(y.GetBorder(1), n, ends, 1.0) > 0 ||
+        x.GetBorder(1).IntersectWith(y.GetBorder(3), n, ends, 1.0) > 0)
+      froms.push_back(ends[0]);
+    froms.push_back({node.x, node.y, 0});
+    froms.push_back({node.x + uniform(-900, 900), node.y + uniform(-900, 900), uniform(-1, 1) > 0 ? 0.0 : 40.0});
+    withCrossingsAsFroms(y, x, froms);
+  }
+  for (const CGeArea &self : crossingOutlines())
+    for (const CGeArea &other : outlinesNear(self, 0.5))
+      withCrossingsAsFroms(self, other, {{0, 0, 0}, {500, 100, 0}, {-1e6, 3, 0}});
+  for (int turn = 1; turn < 8; ++turn) {
+    const double t = turn * kPi / 16;
+    const CGeArea turned = areaOf({{100 * std::cos(t) - 100 * std::sin(t), 100 * std::sin(t) + 100 * std::cos(t), 0},
+                                   {100 * std::cos(t) + 100 * std::sin(t), 100 * std::sin(t) - 100 * std::cos(t), 0},
+                                   {-100 * std::cos(t) + 100 * std::sin(t), -100 * std::sin(t) - 100 * std::cos(t), 0},
+                                   {-100 * std::cos(t) - 100 * std::sin(t), -100 * std::sin(t) + 100 * std::cos(t), 0}});
+    withCrossingsAsFroms(square(-100, -100, 200), turned, {{0, 0, 0}, {0, 0, -3}, {1e-9, 0, 0}});
+  }
+  const CGeArea x = beamOutline({0, 0}, {6000, 0}, 300), y = beamOutline({150, -6000}, {150, 150}, 300);
+  withCrossingsAsFroms(y, outlineAt(x, {0.0, 25.0}), {{150, 0, 0}});
+  withCrossingsAsFroms(outlineAt(y, {7.0}), outlineAt(x, {7.0}), {{150, 0, 7}, {150, 0, 0}});
+  withCrossingsAsFroms(y, areaOf({{0, -150, 0}, {6000, -150, 0.3}, {6000, 150, 0}, {0, 150, 0}}), {{150, 0, 0}});
+  withCrossingsAsFroms(y, areaOf({{0, -150, 0}, {3000, -160, 0}, {6000, -150, 0}, {6000, 150, 0}, {0, 150, 0}}),
+                       {{150, 0, 0}});
+  withCrossingsAsFroms(y, x, {{nan, 0, 0}, {inf, 0, 0}, {150, 0, nan}, {150, -inf, 0}});
+
+  const double tols[] = {1e-6, 0.0, 1.0, 0.5, 40.0, 150.0, 400.0, -1.0, nan, inf, 1e101};
+  int compared = 0, leftOut = 0, crossed = 0;
+  for (const Case &c : cases)
+    for (const AcGePoint3d &from : c.froms)
+      for (double tol : tols) {
+        AcGePoint3dArray all, kept;
+        c.self.IntersectWith(c.other, all, tol);
+        ASSERT_EQ(c.self.CrossingsFarthestFrom(c.other, from, kept, tol) > 0, !all.isEmpty()) << compared;
+        ASSERT_EQ(kept.length() > 0, !all.isEmpty()) << compared;
+        const std::optional<AcGePoint3d> want = lastByDistance(all, from), got = lastByDistance(kept, from);
+        if (want) {
+          EXPECT_EQ(bitsOf({got->x, got->y, got->z}), bitsOf({want->x, want->y, want->z}))
+              << compared << " tol " << tol << " from " << from.x << "," << from.y << "," << from.z;
+          ++crossed;
+        }
+        leftOut += kept.length() < all.length() ? 1 : 0;
+        ++compared;
+      }
+  EXPECT_GT(crossed, compared / 2);
+  EXPECT_GT(leftOut, compared / 10) << "the table leaves crossings out";
 }
 
 // Boxes along the axes answer from their sides where a point lies plainly in or out: the answer

@@ -53,6 +53,11 @@ public:
   int IntersectWith(const CGeArea &other, AcGePoint3dArray &pts, double tol = 1e-6) const;
   int IntersectWith(const CGeBorder &border, int &count, AcGePoint3dArray &pts,
                     double tol = 1e-6) const;
+  // The crossings IntersectWith(other, pts, tol) finds, in its order, less some that lie nearer
+  // from than another crossing by more than a few tol: the farthest from it, the last of those as
+  // far, is the same. Crossings of border pairs that cannot reach so far are not worked out.
+  int CrossingsFarthestFrom(const CGeArea &other, const AcGePoint3d &from, AcGePoint3dArray &pts,
+                            double tol = 1e-6) const;
 
   // Nonzero when pt lies outside the area and farther than tol from its outline.
   int IsPtOut(const AcGePoint3d &pt, double tol = 1e-6) const;
