@@ -68,13 +68,23 @@ bool ColumnSides::surelyCrossedBy(double px, double py, double qx, double qy) co
     return false;
 }
 
+bool ColumnSides::intersects(const AcDbLine& line) const
+{
+    AcGePoint3dArray points;
+    return m_column.intersectWith(&line, AcDb::kOnBothOperands, points) == Acad::eOk && points.length() > 0;
+}
+
 bool ColumnSides::crossedBy(const AcDbLine& line) const
 {
     const AcGePoint3d start = line.startPoint(), end = line.endPoint();
-    if (surelyCrossedBy(start.x, start.y, end.x, end.y))
+    return surelyCrossedBy(start.x, start.y, end.x, end.y) || intersects(line);
+}
+
+bool ColumnSides::crossedBy(const StraightLine& line) const
+{
+    if (surelyCrossedBy(line.start.x, line.start.y, line.end.x, line.end.y))
         return true;
-    AcGePoint3dArray points;
-    return m_column.intersectWith(&line, AcDb::kOnBothOperands, points) == Acad::eOk && points.length() > 0;
+    return intersects(AcDbLine(line.start, line.end));
 }
 
 AreaSides::AreaSides(const AcDbPolyline& area) : m_area(area)
@@ -143,14 +153,20 @@ Acad::ErrorStatus AreaSides::paramAt(const AcGePoint3d& pt, double& param) const
     return Acad::eInvalidInput;
 }
 
-std::unique_ptr<AcDbLine> StraightLineOf(const AcDbPolyline& line)
+std::optional<StraightLine> StraightEndsOf(const AcDbPolyline& line)
 {
     if (!tessarel::wall_column::IsStraightPlanLine(line))
-        return nullptr;
-    AcGePoint3d start, end;
-    line.getPointAt(0, start);
-    line.getPointAt(1, end);
-    return std::make_unique<AcDbLine>(start, end);
+        return std::nullopt;
+    StraightLine ends;
+    line.getPointAt(0, ends.start);
+    line.getPointAt(1, ends.end);
+    return ends;
+}
+
+std::unique_ptr<AcDbLine> StraightLineOf(const AcDbPolyline& line)
+{
+    const std::optional<StraightLine> ends = StraightEndsOf(line);
+    return ends ? std::make_unique<AcDbLine>(ends->start, ends->end) : nullptr;
 }
 
 } // namespace zhulx

@@ -5,8 +5,10 @@
 // have every side intersected; a wall or beam line is one straight piece.
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "cad/AcGePoint3d.h"
 #include "cad/AcGePoint3dArray.h"
 #include "cad/AcadErrorStatus.h"
 #include "common/ExtentsGrid.h"
@@ -16,6 +18,11 @@ class AcDbLine;
 class AcDbPolyline;
 
 namespace zhulx {
+
+// A line of the recognition that is one straight side in the plan, by its two ends.
+struct StraightLine {
+    AcGePoint3d start, end;
+};
 
 // The sides of a closed area's outline, indexed by rectangles that hold each whole side.
 class AreaSides {
@@ -54,9 +61,13 @@ public:
     // from the other's carrier (far beyond the intersection's tolerance and rounding); asked of
     // the intersection otherwise.
     bool crossedBy(const AcDbLine& line) const;
+    // The same for the AcDbLine from the line's start to its end, made only when the sure test
+    // leaves it to the intersection.
+    bool crossedBy(const StraightLine& line) const;
 
 private:
     bool surelyCrossedBy(double px, double py, double qx, double qy) const;
+    bool intersects(const AcDbLine& line) const;
 
     struct Side {
         double ax, ay, bx, by; // left unset until filed
@@ -68,8 +79,11 @@ private:
     unsigned m_straightCount = 0;
 };
 
-// A line of the recognition (two vertices, straight, in the plan, open) as one AcDbLine, which
-// the intersection takes as a single piece; null for any other polyline.
+// The ends of a line of the recognition (two vertices, straight, in the plan, open); none for any
+// other polyline.
+std::optional<StraightLine> StraightEndsOf(const AcDbPolyline& line);
+// That line as one AcDbLine, which the intersection takes as a single piece; null for any other
+// polyline.
 std::unique_ptr<AcDbLine> StraightLineOf(const AcDbPolyline& line);
 
 } // namespace zhulx

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "cad/AcDbExtents.h"
-#include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeCircArc2d.h"
 #include "cad/AcGeTol.h"
@@ -99,14 +99,19 @@ void CZhuLxRecognise::BuildGeoInfos(const AcArray<AcDbObjectId>& ids, const Line
 {
     // One index over the lines serves every column: each column asks it with its own extents.
     CommonLogic::CExtentsGrid lineIndex;
-    std::vector<std::unique_ptr<AcDbLine>> straight;
+    // By their ends: a line entity is made only where the sure crossing test leaves one to the
+    // intersection.
+    std::vector<std::optional<zhulx::StraightLine>> straight;
     straight.reserve(static_cast<std::size_t>(lines.length()));
     for (int i = 0; i < lines.length(); ++i) {
         AcDbExtents extents;
         if (lines[i]->getGeomExtents(extents) == Acad::eOk)
             lineIndex.Insert(i, extents);
-        straight.push_back(zhulx::StraightLineOf(*lines[i]));
+        straight.push_back(zhulx::StraightEndsOf(*lines[i]));
     }
+    // Filled anew for each column, in the room the columns before left.
+    AcArray<int> near;
+    Lines crossing;
     for (const AcDbObjectId& id : ids) {
         auto info = std::make_unique<ZhuGeoInfo_>();
         info->id = id;
@@ -117,14 +122,13 @@ void CZhuLxRecognise::BuildGeoInfos(const AcArray<AcDbObjectId>& ids, const Line
         }
         if (info->pBoundary) {
             info->hasExtents = info->pBoundary->getGeomExtents(info->extents) == Acad::eOk;
-            AcArray<int> near;
             FindLinesNearZhu(lineIndex, *info, near);
-            Lines crossing;
+            crossing.setLogicalLength(0);
             const zhulx::ColumnSides sides(*info->pBoundary);
             for (int at : near) {
                 if (crossing.length() == kMiddleCrossings)
                     break;
-                if (const AcDbLine* line = straight[static_cast<std::size_t>(at)].get()) {
+                if (const std::optional<zhulx::StraightLine>& line = straight[static_cast<std::size_t>(at)]) {
                     if (sides.crossedBy(*line))
                         crossing.append(lines[at]);
                     continue;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,8 +208,16 @@ TEST(ZhuLxCrossings, StraightLine_CrossesAColumnAsItsPolylineDoes)
         std::unique_ptr<AcDbPolyline> poly = planPolyline(l.vertices, l.closed);
         const std::unique_ptr<AcDbLine> line = zhulx::StraightLineOf(*poly);
         ASSERT_EQ(line != nullptr, l.straight);
+        const std::optional<zhulx::StraightLine> ends = zhulx::StraightEndsOf(*poly);
+        ASSERT_EQ(ends.has_value(), l.straight);
         if (!line)
             continue;
+        AcGePoint3dArray fromEnds, fromLine;
+        fromEnds.append(ends->start);
+        fromEnds.append(ends->end);
+        fromLine.append(line->startPoint());
+        fromLine.append(line->endPoint());
+        expectSame(fromLine, fromEnds);
         for (const auto& boundary : boundaries) {
             AcGePoint3dArray asPolyline, asLine;
             EXPECT_EQ(boundary->intersectWith(line.get(), AcDb::kOnBothOperands, asLine),
@@ -299,6 +308,8 @@ TEST(ZhuLxCrossings, ColumnSides_TellACrossingAsTheIntersectionDoes)
         const bool old = b.poly->intersectWith(&line, AcDb::kOnBothOperands, points) == Acad::eOk && points.length() > 0;
         EXPECT_EQ(sides.crossedBy(line), old)
             << b.name << ": (" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y << ")";
+        EXPECT_EQ(sides.crossedBy(zhulx::StraightLine{from, to}), old)
+            << b.name << " by its ends: (" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y << ")";
     };
     for (const Boundary& b : boundaries) {
         auto at = [&](double u, double v, double z = 0.0) { return AcGePoint3d(b.x + u * b.half, b.y + v * b.half, z); };
