@@ -120,15 +120,28 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
         first = behind;
         second = ahead;
     }
+    // What an end found is written back, its dimensions at most 9999.
+    auto done = [&] {
+        if (found) {
+            first = std::min(first, 9999.0);
+            second = std::min(second, 9999.0);
+        }
+        memberId = member;
+        return found;
+    };
+    // The passes below run only while nothing is found: most ends have their column by now, and
+    // their lists are not made for them.
+    if (found)
+        return done();
     // 3. The other walls, along and across the span.
     AcDbObjectIdArray parallelWalls, crossWalls;
-    if (!found) {
+    {
         AcDbObjectIdArray otherWalls = walls;
         KvFun::ent::RemoveObjIdArray(otherWalls, frames);
         SplitByParallel(kuaBorder, pt, otherWalls, parallelWalls, crossWalls);
     }
-    // The passes below run only while nothing is found: their operations are looked up for them.
-    CGjOp* wallOp = found ? nullptr : opOf(CRegistOpSingle::EOp_Qiang);
+    // Each later pass's operation is looked up only while nothing is found.
+    CGjOp* wallOp = opOf(CRegistOpSingle::EOp_Qiang);
     // Passes 4 and 11: a member along the span, the first one that reaches more than 1 there.
     auto along = [&](const AcDbObjectIdArray& candidates, CGjOp* op, int k, bool wall) {
         AcDbObjectIdArray at;
@@ -161,8 +174,7 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
         lineSpan(at[0], op, pt, dir, behind, ahead);
         take(at[0], k, behind, ahead);
     };
-    if (!found)
-        along(parallelWalls, wallOp, 1, true);
+    along(parallelWalls, wallOp, 1, true);
     if (!found)
         across(crossWalls, wallOp, 2);
     // 6. The beams across the span, secondary beams apart.
@@ -199,12 +211,7 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
         along(parallel501, op501, 7, false);
     if (!found)
         across(cross501, op501, 6);
-    if (found) {
-        first = std::min(first, 9999.0);
-        second = std::min(second, 9999.0);
-    }
-    memberId = member;
-    return found;
+    return done();
 }
 
 void CLiangDatasetImp::GetJCLLZZInfo(int atStart, int& found, const CGeBorder& kuaBorder, const AcGePoint3d& pt,
