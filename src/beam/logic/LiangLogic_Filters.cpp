@@ -131,10 +131,40 @@ void CLiangLogic::GetObjInNear(const AcDbObjectId& liangId, std::initializer_lis
                                AcDbObjectIdArray& out, const AcDbObjectIdArray* leftOut) const
 {
     AcDbObjectIdArray& candidates = m_refill->candidates;
-    NearCandidates(liangId, lists, candidates, leftOut);
+    const bool near = NearCandidates(liangId, lists, candidates, leftOut);
     out.removeAll();
-    if (!candidates.isEmpty())
+    if (candidates.isEmpty())
+        return;
+    // Of the few members near the beam, those its outline plainly reaches into are not asked: the
+    // rest are, in their order, and the answer keeps the candidates' order. The lists whole are
+    // asked as they stand.
+    if (!near) {
         SLPubFun::GetObjIn(liangId, candidates, out);
+        return;
+    }
+    RefillState::ReachRoom& room = m_refill->reachRoom;
+    room.plain.assign(static_cast<std::size_t>(candidates.length()), 0);
+    room.asked.removeAll();
+    for (int i = 0; i < candidates.length(); ++i) {
+        room.plain[static_cast<std::size_t>(i)] = m_refill->facts.PlainlyMeets(liangId, candidates[i]) ? 1 : 0;
+        if (!room.plain[static_cast<std::size_t>(i)])
+            room.asked.append(candidates[i]);
+    }
+    room.hits.clear();
+    if (!room.asked.isEmpty())
+        SLPubFun::GetObjInPositions(liangId, room.asked, room.hits);
+    std::size_t hit = 0;
+    for (int i = 0, at = 0; i < candidates.length(); ++i) {
+        if (room.plain[static_cast<std::size_t>(i)]) {
+            out.append(candidates[i]);
+            continue;
+        }
+        if (hit < room.hits.size() && room.hits[hit] == at) {
+            out.append(candidates[i]);
+            ++hit;
+        }
+        ++at;
+    }
 }
 
 bool CLiangLogic::NearCandidates(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists,

@@ -123,6 +123,13 @@ struct CLiangLogic::RefillState {
     // again for every one.
     AcDbObjectIdArray candidates;
     std::vector<char> keep;
+    // Of the candidates near a beam, which its outline plainly reaches into, the others asked
+    // and the places among those the reach question answers.
+    struct ReachRoom {
+        std::vector<char> plain;
+        AcDbObjectIdArray asked;
+        std::vector<int> hits;
+    } reachRoom;
     AcGePoint3dArray crossings;
     // The lists one piece's supports are gathered in, by kind, then joined.
     struct PieceLists {

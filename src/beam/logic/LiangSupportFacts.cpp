@@ -15,8 +15,10 @@
 #include "cad/AcGePoint3dArray.h"
 #include "suite/arxbase/KVPreparedOutline.h"
 #include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLineEnt.h"
+#include "suite/entities/KvOutline.h"
 #include "suite/geometry/AxisBoxPoint.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/geometry/GeLineOpr.h"
@@ -202,6 +204,8 @@ CLiangSupportFacts& CLiangSupportFacts::operator=(CLiangSupportFacts&& other) no
     m_follows = other.m_follows;
     m_answeredGeneration = other.m_answeredGeneration;
     std::copy(std::begin(other.m_answered), std::end(other.m_answered), std::begin(m_answered));
+    m_corners = std::move(other.m_corners);
+    other.m_corners = Corners();
     other.m_checked = false;
     ++other.m_follows;
     return *this;
@@ -579,6 +583,82 @@ bool CLiangSupportFacts::CrossesOnce(std::span<const CGeBorder> line, AcDbObject
     const Facts& facts = WithOwnArea(memberId);
     return facts.ownArea && facts.ownBox &&
            leavesBoxOnce(line[0].GetPointBegin(), line[0].GetPointEnd(), *facts.ownBox, tol);
+}
+
+namespace {
+
+// Outlines of more vertices go to the outline test: each other member would cost a walk of them.
+constexpr std::size_t kCornersAtMost = 64;
+
+// The vertices of the member's own outline as GetBound gives them (the class's vertex view, else
+// the polyline), when that outline closes up straight: three vertices or more, at most
+// kCornersAtMost, no arc (the closing side's included, as the outline is closed), and an area
+// well above a null one's.
+bool readStraightCorners(AcDbObjectId id, std::vector<AcGePoint2d>& corners)
+{
+    corners.clear();
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    bool straight = true;
+    auto add = [&](double x, double y, double bulge) {
+        straight = straight && bulge == 0.0;
+        corners.emplace_back(x, y);
+    };
+    tessarel::suite::entities::OutlineView view;
+    const int answered = entity->GetBoundVertices(view);
+    if (answered > 0) {
+        for (const tessarel::suite::entities::KvVertex& v : view.vertices)
+            add(v.pt.x, v.pt.y, v.bulge);
+    } else if (answered < 0) {
+        AcDbPolyline poly;
+        if (entity->GetBound(poly))
+            for (const AcDbPolyline::Vertex& v : poly.vertices())
+                add(v.point.x, v.point.y, v.bulge);
+    }
+    entity->close();
+    if (!straight || corners.size() < 3 || corners.size() > kCornersAtMost)
+        return false;
+    double twiceArea = 0.0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const AcGePoint2d& p = corners[i];
+        const AcGePoint2d& q = corners[(i + 1) % corners.size()];
+        twiceArea += p.x * q.y - q.x * p.y;
+    }
+    return std::fabs(twiceArea) > 2.0;
+}
+
+} // namespace
+
+bool CLiangSupportFacts::PlainlyMeets(AcDbObjectId memberId, AcDbObjectId otherId)
+{
+    // The reach question passes over the member itself.
+    if (memberId == otherId)
+        return false;
+    const Facts& other = WithOwnArea(otherId);
+    if (!other.ownArea || !other.ownBox)
+        return false;
+    // Copied: the member's reading below may take the loose entry the box lies in.
+    const tessarel::geo::AxisBox box = *other.ownBox;
+    const std::uint64_t stretch = Stretch();
+    if (stretch == 0 || m_corners.stretch != stretch || m_corners.id != memberId) {
+        m_corners.straight = readStraightCorners(memberId, m_corners.points);
+        m_corners.stretch = stretch;
+        m_corners.id = memberId;
+    }
+    if (!m_corners.straight)
+        return false;
+    // Well inside: farther in than the outline test's tolerances and its rounding at this size.
+    for (const AcGePoint2d& p : m_corners.points) {
+        const double size = std::max({std::fabs(box.x0), std::fabs(box.y0), std::fabs(box.x1), std::fabs(box.y1),
+                                      std::fabs(p.x), std::fabs(p.y)});
+        if (!(size < kReach))
+            continue;
+        const double margin = 1e-2 + 1e-9 * size;
+        if (p.x > box.x0 + margin && p.x < box.x1 - margin && p.y > box.y0 + margin && p.y < box.y1 - margin)
+            return true;
+    }
+    return false;
 }
 
 int CLiangSupportFacts::Footprint::IsPtOut(const AcGePoint3d& pt, double tol) const

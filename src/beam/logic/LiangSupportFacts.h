@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint2d.h"
 #include "cad/AcGePoint3dArray.h"
 #include "mfc/CArray.h"
 #include "suite/geometry/AxisBoxPoint.h"
@@ -75,6 +76,12 @@ public:
     // box along x and y, to well outside it, leaving it steeply, well away from its corners.
     // False says nothing.
     bool CrossesOnce(std::span<const CGeBorder> line, AcDbObjectId memberId, double tol = 1e-6);
+    // True where SLPubFun::GetObjIn(memberId, {otherId}) answers otherId, told without the
+    // outlines' test: the other's own outline is a box along x and y, and a vertex of the
+    // member's own outline, which closes up without arcs, lies well inside that box, so the
+    // filled outlines share it. False says nothing. In a steady stretch the member's outline is
+    // read once for all the others asked about.
+    bool PlainlyMeets(AcDbObjectId memberId, AcDbObjectId otherId);
 
     // The member's closed outline as SLPubFun::GetBound gives it into an empty polyline, with
     // that outline prepared for point questions; null when it has none.
@@ -198,4 +205,12 @@ private:
     };
     static constexpr std::size_t kAnswered = 256;
     Answered m_answered[kAnswered];
+    // The vertices PlainlyMeets read of a member's own outline, and the stretch it read them in.
+    struct Corners {
+        std::uint64_t stretch = 0;
+        AcDbObjectId id;
+        bool straight = false;
+        std::vector<AcGePoint2d> points;
+    };
+    Corners m_corners;
 };

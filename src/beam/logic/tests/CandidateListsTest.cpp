@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "RecogniseFloor.h"
@@ -46,6 +47,19 @@ struct CLiangLogicLists {
         logic.GetObjInWithBG(liangId, lists, out, leftOut);
         return std::vector<AcDbObjectId>(out.begin(), out.end());
     }
+    // The same by asking the reach question of every candidate near the beam.
+    static std::vector<AcDbObjectId> reachedAskingEach(const CLiangLogic& logic, AcDbObjectId liangId,
+                                                       std::initializer_list<unsigned> lists,
+                                                       const AcDbObjectIdArray* leftOut)
+    {
+        AcDbObjectIdArray candidates, out;
+        logic.NearCandidates(liangId, lists, candidates, leftOut);
+        if (!candidates.isEmpty())
+            SLPubFun::GetObjIn(liangId, candidates, out);
+        logic.RemoveEntUnInsectOnBG(liangId, out);
+        return std::vector<AcDbObjectId>(out.begin(), out.end());
+    }
+    static CLiangSupportFacts& facts(CLiangLogic& logic) { return logic.m_refill->facts; }
 };
 
 namespace {
@@ -495,6 +509,72 @@ TEST_F(CandidateListsTest, ReachedMembers_LeftOutBeforeTheQuestion_AsTakenOffThe
     }
     EXPECT_GT(asked, 300);
     EXPECT_GT(leftOutMet, 80);
+}
+
+
+TEST_F(CandidateListsTest, ReachedMembers_AsTheReachQuestionAskedOfEveryNearCandidate)
+{
+    const int kjl = component(101), cl = component(102), zhu = component(201), twq = component(302);
+    std::vector<AcDbObjectIdArray> groups;
+    // Beams into columns, across them, along a wall, askew, bent, ending on a column's side, and
+    // one raised clear of the columns.
+    groups.push_back(beam(kjl, {{0, 0, 0}, {3000, 0, 0}, {6000, 0, 0}}));
+    groups.push_back(beam(kjl, {{0, -3000, 0}, {0, 0, 0}, {0, 3000, 0}}));
+    groups.push_back(beam(kjl, {{-500, -500, 0}, {3000, 3000, 0}}));
+    groups.push_back(beam(kjl, {{0, 3000, 0}, {6000, 3000, 0}}));
+    bend(groups.back()[0], 0.2);
+    groups.push_back(beam(kjl, {{3000, 2750, 0}, {3000, 250, 0}}));
+    groups.push_back(beam(kjl, {{6000, 0, 0}, {6000, 3000, 0}}, 600, 5000));
+    groups.push_back(beam(cl, {{1500, -2000, 0}, {1500, 2000, 0}}, 400));
+    const AcDbObjectId columns[] = {column(zhu, 0, 0), column(zhu, 3000, 0), column(zhu, 6000, 0),
+                                    column(zhu, 0, 3000), column(zhu, 3000, 3000), column(zhu, 6000, 3000)};
+    {
+        CKvAcEntity* entity = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, columns[4], AcDb::kForWrite));
+        AcGeMatrix3d turn;
+        turn.setToRotation(0.3, AcGeVector3d::kZAxis, AcGePoint3d(3000, 3000, 0));
+        entity->transformBy(turn);
+        entity->close();
+    }
+    wall(twq, {-1000, -3000, 0}, {7000, -3000, 0});
+    wall(twq, {-1000, 3500, 0}, {3000, 7500, 0});
+
+    CLiangLogic* logic = CLiangLogic::Instance();
+    logic->ReGetZLQ();
+    using namespace LiangLogicRefill;
+    const std::initializer_list<unsigned> poles = {kZhu}, frame = {kKJL}, secondary = {kCL},
+                                          walls = {kTWQ, kTNQ, kDTJQ, kZZ80}, twice = {kZhu, kLiang, kZhu, kKJL};
+    const std::initializer_list<unsigned> listSets[] = {poles, frame, secondary, walls, twice};
+    int asked = 0, met = 0;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const AcDbObjectIdArray& group : groups) {
+            for (int p = 0; p < group.length(); ++p) {
+                // Asked as the search asks, in one steady stretch for the piece, and alone.
+                for (const bool steady : {true, false}) {
+                    std::optional<CLiangSupportFacts::Steady> stretch;
+                    if (steady)
+                        stretch.emplace(CLiangLogicLists::facts(*logic));
+                    for (const auto& lists : listSets) {
+                        for (const AcDbObjectIdArray* leftOut : {static_cast<const AcDbObjectIdArray*>(nullptr), &group}) {
+                            const std::vector<AcDbObjectId> want =
+                                CLiangLogicLists::reachedAskingEach(*logic, group[p], lists, leftOut);
+                            EXPECT_EQ(want, CLiangLogicLists::reached(*logic, group[p], lists, leftOut))
+                                << "piece " << group[p].handle().value();
+                            met += want.empty() ? 0 : 1;
+                            ++asked;
+                        }
+                    }
+                }
+            }
+        }
+        // Between the rounds: a column moved off its beams' ends, one onto a beam's end.
+        moveBy(columns[0], AcGeVector3d(-900, 0, 0));
+        moveBy(columns[5], AcGeVector3d(0, -300, 0));
+        logic->ReGetZLQ();
+    }
+    EXPECT_GT(asked, 200);
+    EXPECT_GT(met, 60);
 }
 
 } // namespace

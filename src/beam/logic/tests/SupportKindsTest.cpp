@@ -34,7 +34,29 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class SupportKindsTest : public RecogniseFloor {};
+class SupportKindsTest : public RecogniseFloor {
+protected:
+    // A copy of the beam in paper space, which the drawing's index does not hold.
+    AcDbObjectId copyIntoPaperSpace(AcDbObjectId beamId)
+    {
+        CKvAcLiang* source = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(source, beamId, AcDb::kForRead));
+        if (!source)
+            return AcDbObjectId();
+        auto* copy = static_cast<CKvAcLiang*>(source->clone());
+        source->close();
+        AcDbBlockTable* table = nullptr;
+        AcDbBlockTableRecord* paper = nullptr;
+        EXPECT_EQ(Acad::eOk, database->getBlockTable(table, AcDb::kForRead));
+        EXPECT_EQ(Acad::eOk, table->getAt(ACDB_PAPER_SPACE, paper, AcDb::kForWrite));
+        table->close();
+        AcDbObjectId copied;
+        EXPECT_EQ(Acad::eOk, paper->appendAcDbEntity(copied, copy));
+        copy->close();
+        paper->close();
+        return copied;
+    }
+};
 
 MATCHER_P(Along, want, "")
 {
@@ -776,6 +798,169 @@ TEST_F(SupportKindsTest, ReachedBeams_ElevationsAskedOfThoseWithPoints_AsFiltere
 // between two rounds moved, erased, marked and given another section; a column, a wall, a footing
 // and a support object; points at every corner of each outline and of its box, on the sides'
 // middles, and from a hair to far off them; points not finite.
+TEST_F(SupportKindsTest, PlainlyMeets_OnlyWhereTheReachQuestionAnswersTheOther)
+{
+    const int kjl = component(101, section300x600()), zhu = component(201), wallCom = component(302),
+              dj = component(503);
+    std::vector<AcDbObjectId> members;
+    auto keep = [&](AcDbObjectId id) {
+        members.push_back(id);
+        return id;
+    };
+    auto addBeam = [&](const std::vector<AcGePoint3d>& course) {
+        const AcDbObjectIdArray ids = beam(kjl, course);
+        for (int i = 0; i < ids.length(); ++i)
+            members.push_back(ids[i]);
+        return ids[0];
+    };
+    // A variable-section beam whose own outline has the vertices (bulges), closed or not.
+    auto outline = [](AcDbObjectId id, const std::vector<std::pair<AcGePoint2d, double>>& vertices, bool closed) {
+        AcDbPolyline poly;
+        for (const auto& [pt, bulge] : vertices)
+            poly.addVertexAt(poly.numVerts(), pt, bulge);
+        poly.setClosed(closed);
+        CKvAcLiang* liang = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, id, AcDb::kForWrite));
+        liang->SetBJM(1);
+        liang->SetBoundActual(poly);
+        liang->close();
+    };
+    auto outlined = [&](double y, const std::vector<std::pair<AcGePoint2d, double>>& vertices, bool closed) {
+        const AcDbObjectId id = addBeam({{-2000, y, 0}, {2000, y, 0}});
+        outline(id, vertices, closed);
+        return id;
+    };
+    // Columns of 500: the one at 10000,0 has its sides at x 9750 and 10250.
+    const AcDbObjectId origin = keep(column(zhu, 0, 0));
+    keep(column(zhu, 6000, 0));
+    keep(column(zhu, 0, 6000));
+    const AcDbObjectId sided = keep(column(zhu, 10000, 0));
+    const AcDbObjectId high = keep(column(zhu, 3000, 20000));
+    keep(column(zhu, 9.99e8, 0));
+    const AcDbObjectId turned = keep(column(zhu, 6000, 6000));
+    {
+        CKvAcEntity* entity = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, turned, AcDb::kForWrite));
+        AcGeMatrix3d turn;
+        turn.setToRotation(0.5, AcGeVector3d::kZAxis, AcGePoint3d(6000, 6000, 0));
+        entity->transformBy(turn);
+        entity->close();
+    }
+    keep(footing(dj, 12000, 6000, 1200));
+    keep(wall(wallCom, {-3000, -3000, 0}, {9000, -3000, 0}));
+    keep(wall(wallCom, {-3000, 3000, 0}, {3000, 9000, 0}));
+    const AcDbObjectId along = addBeam({{0, 0, 0}, {6000, 0, 0}});
+    addBeam({{0, 0, 0}, {0, 6000, 0}});
+    addBeam({{0, 0, 0}, {6000, 6000, 0}});
+    addBeam({{0, -3000, 0}, {0, 3000, 0}});
+    const AcDbObjectId bent = addBeam({{0, 6000, 0}, {6000, 6000, 0}});
+    bend(bent, 0.3);
+    // Ending on a column's side, a hundredth within it, within by less than the margin, short.
+    const AcDbObjectId onSide = addBeam({{6750, 0, 0}, {9750, 0, 0}});
+    const AcDbObjectId within = addBeam({{6750, 100, 0}, {9750.011, 100, 0}});
+    const AcDbObjectId barely = addBeam({{6750, -100, 0}, {9750.009, -100, 0}});
+    const AcDbObjectId shortOf = addBeam({{6750, 200, 0}, {9749.5, 200, 0}});
+    addBeam({{9.99e8 - 3000, 0, 0}, {9.99e8, 0, 0}});
+    addBeam({{3000, 17000, 0}, {3000, 20000, 0}, {6000, 20000, 0}});
+    // Own outlines: a spike poking into the column at 3000,20000, a bow tie crossing inside it,
+    // one closed by an arc, one left open with a bulge on its last vertex, one with its vertices
+    // on a line and one too small to have an area.
+    const AcDbObjectId spike =
+        outlined(30000, {{{2000, 19000}, 0}, {{4000, 19000}, 0}, {{3000, 20100}, 0}, {{3000, 19000}, 0}}, true);
+    outlined(30100, {{{2500, 19500}, 0}, {{3500, 20500}, 0}, {{3500, 19500}, 0}, {{2500, 20500}, 0}}, true);
+    const AcDbObjectId arced =
+        outlined(30200, {{{2900, 18000}, 0}, {{3100, 18000}, 0}, {{3100, 20100}, 0}, {{2900, 20100}, 1.0}}, true);
+    const AcDbObjectId open =
+        outlined(30300, {{{2900, 18000}, 0}, {{3100, 18000}, 0}, {{3100, 20100}, 0}, {{2900, 20100}, 1.0}}, false);
+    const AcDbObjectId flat = outlined(30400, {{{2000, 20000}, 0}, {{3000, 20000}, 0}, {{4000, 20000}, 0}}, true);
+    const AcDbObjectId tiny = outlined(30500, {{{2999, 19999}, 0}, {{3000.5, 19999}, 0}, {{2999, 20000}, 0}}, true);
+    // Outlines of 64 and 65 vertices, most of them along their lower side.
+    auto ofVertices = [&](double y, int count) {
+        std::vector<std::pair<AcGePoint2d, double>> vertices;
+        for (int i = 0; i < count - 2; ++i)
+            vertices.push_back({AcGePoint2d(2900 + 200.0 * i / (count - 3), 18000), 0.0});
+        vertices.push_back({AcGePoint2d(3100, 20100), 0.0});
+        vertices.push_back({AcGePoint2d(2900, 20100), 0.0});
+        return outlined(y, vertices, true);
+    };
+    const AcDbObjectId many = ofVertices(30600, 64), tooMany = ofVertices(30700, 65);
+    const AcDbObjectId held = addBeam({{-2000, 0, 0}, {0, 0, 0}});
+    const AcDbObjectId erased = addBeam({{0, 0, 0}, {0, -2000, 0}});
+    const AcDbObjectId inPaper = keep(copyIntoPaperSpace(within));
+    ASSERT_FALSE(inPaper.isNull());
+
+    // Each member asked about every other in one steady stretch, member after member, then in
+    // another with the others in turn, as the search asks them; the facts kept between rounds.
+    CLiangSupportFacts facts;
+    int plain = 0, met = 0;
+    auto check = [&](AcDbObjectId member, AcDbObjectId other) {
+        const bool answered = facts.PlainlyMeets(member, other);
+        AcDbObjectIdArray one, out;
+        one.append(other);
+        SLPubFun::GetObjIn(member, one, out);
+        met += out.isEmpty() ? 0 : 1;
+        if (!answered)
+            return;
+        ++plain;
+        EXPECT_EQ(1, out.length()) << member.handle().value() << " about " << other.handle().value();
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        {
+            // The beam written between the rounds is asked first, as it was asked last before.
+            CLiangSupportFacts::Steady steady(facts);
+            check(along, origin);
+            for (AcDbObjectId member : members)
+                for (AcDbObjectId other : members)
+                    check(member, other);
+        }
+        {
+            CLiangSupportFacts::Steady steady(facts);
+            for (AcDbObjectId other : members)
+                for (AcDbObjectId member : members)
+                    check(member, other);
+        }
+        {
+            SCOPED_TRACE("held for write");
+            CKvAcLiang* liang = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, held, AcDb::kForWrite));
+            for (AcDbObjectId other : members)
+                EXPECT_FALSE(facts.PlainlyMeets(held, other));
+            liang->close();
+        }
+        if (round == 0) {
+            // The table holds both answers of the plain cases.
+            CLiangSupportFacts::Steady steady(facts);
+            EXPECT_TRUE(facts.PlainlyMeets(within, sided));
+            EXPECT_TRUE(facts.PlainlyMeets(inPaper, sided));
+            EXPECT_TRUE(facts.PlainlyMeets(spike, high));
+            EXPECT_TRUE(facts.PlainlyMeets(many, high));
+            EXPECT_FALSE(facts.PlainlyMeets(tooMany, high));
+            for (AcDbObjectId id : {onSide, barely, shortOf})
+                EXPECT_FALSE(facts.PlainlyMeets(id, sided));
+            for (AcDbObjectId id : {arced, open, flat, tiny})
+                EXPECT_FALSE(facts.PlainlyMeets(id, high));
+            EXPECT_FALSE(facts.PlainlyMeets(bent, turned));
+            EXPECT_FALSE(facts.PlainlyMeets(origin, origin));
+            EXPECT_TRUE(facts.PlainlyMeets(along, origin));
+            // Between the rounds: a beam moved off its column, a column moved onto a beam's end,
+            // a beam erased, one given a narrower outline that ends short of its column.
+            moveBy(within, AcGeVector3d(0, 700, 0));
+            moveBy(sided, AcGeVector3d(-200, 0, 0));
+            AcDbEntity* e = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(e, erased, AcDb::kForWrite));
+            e->erase();
+            e->close();
+            outline(along, {{{300, 120}, 0}, {{5000, 120}, 0}, {{5000, -120}, 0}, {{300, -120}, 0}}, true);
+        }
+    }
+    EXPECT_FALSE(facts.PlainlyMeets(within, sided));
+    EXPECT_FALSE(facts.PlainlyMeets(along, origin));
+    EXPECT_TRUE(facts.PlainlyMeets(onSide, sided));
+    EXPECT_GT(plain, 60);
+    EXPECT_GT(met, plain + 60);
+}
+
 TEST_F(SupportKindsTest, BeamEndsInOutline_AsThePointInBoundTestAnswersEachEndAsked)
 {
     const int kjl = component(101, section300x600()), zhu = component(201), wallCom = component(302),
@@ -812,22 +997,9 @@ TEST_F(SupportKindsTest, BeamEndsInOutline_AsThePointInBoundTestAnswersEachEndAs
     const Recognised zz = recognise(beam(kjl, {{70000, 0, 0}, {73000, 0, 0}, {76000, 0, 0}}));
     ASSERT_FALSE(zz.zzId.isNull());
     members.push_back(zz.zzId);
-    AcDbObjectId inPaper;
-    {
-        CKvAcLiang* source = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(source, members[0], AcDb::kForRead));
-        auto* copy = static_cast<CKvAcLiang*>(source->clone());
-        source->close();
-        AcDbBlockTable* table = nullptr;
-        AcDbBlockTableRecord* paper = nullptr;
-        ASSERT_EQ(Acad::eOk, database->getBlockTable(table, AcDb::kForRead));
-        ASSERT_EQ(Acad::eOk, table->getAt(ACDB_PAPER_SPACE, paper, AcDb::kForWrite));
-        table->close();
-        ASSERT_EQ(Acad::eOk, paper->appendAcDbEntity(inPaper, copy));
-        copy->close();
-        paper->close();
-        members.push_back(inPaper);
-    }
+    const AcDbObjectId inPaper = copyIntoPaperSpace(members[0]);
+    ASSERT_FALSE(inPaper.isNull());
+    members.push_back(inPaper);
     // Points about the member's outline and its box.
     auto pointsAbout = [](AcDbObjectId id) {
         std::vector<AcGePoint3d> corners;
