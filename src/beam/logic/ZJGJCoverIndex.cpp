@@ -61,12 +61,13 @@ void CZJGJCoverIndex::Add(const AcDbExtents& box)
         return;
     const int position = static_cast<int>(m_boxes.size());
     m_previous.push_back(FileIn(KeyOf(CellOf(lo.x), CellOf(lo.y)), position));
-    m_boxes.push_back(box);
+    m_boxes.push_back(PlanOf(box));
 }
 
 bool CZJGJCoverIndex::AnyStrictlyInside(const AcDbExtents& outer) const
 {
     const AcGePoint3d lo = outer.minPoint(), hi = outer.maxPoint();
+    const PlanBox plan = PlanOf(outer);
     if (!(lo.x <= hi.x && lo.y <= hi.y))
         return false; // empty, or not a number: nothing lies strictly inside
     const bool finite = std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(hi.x) && std::isfinite(hi.y);
@@ -76,8 +77,8 @@ bool CZJGJCoverIndex::AnyStrictlyInside(const AcDbExtents& outer) const
     const double cells = finite ? (x1 - x0 + 1) * (y1 - y0 + 1) : HUGE_VAL;
     if (cells > static_cast<double>(m_boxes.size())) {
         // A box wider than the bars are many: every bar is looked at once.
-        for (const AcDbExtents& box : m_boxes)
-            if (Covers(box, outer))
+        for (const PlanBox& box : m_boxes)
+            if (Covers(box, plan))
                 return true;
         return false;
     }
@@ -87,7 +88,7 @@ bool CZJGJCoverIndex::AnyStrictlyInside(const AcDbExtents& outer) const
         for (std::int64_t cy = cy0; cy <= cy1; ++cy) {
             for (int position = LastIn(KeyOf(cx, cy)); position >= 0;
                  position = m_previous[static_cast<std::size_t>(position)])
-                if (Covers(m_boxes[static_cast<std::size_t>(position)], outer))
+                if (Covers(m_boxes[static_cast<std::size_t>(position)], plan))
                     return true;
         }
     return false;
@@ -104,16 +105,24 @@ bool CZJGJCoverIndex::ExtentsOfBar(AcDbObjectId id, AcDbExtents& box)
 
 bool CZJGJCoverIndex::StrictlyInside(const AcDbExtents& inner, const AcDbExtents& outer)
 {
-    return inner.minPoint().x > outer.minPoint().x && inner.minPoint().y > outer.minPoint().y &&
-           inner.maxPoint().x < outer.maxPoint().x && inner.maxPoint().y < outer.maxPoint().y;
+    return Inside(PlanOf(inner), PlanOf(outer));
 }
 
-bool CZJGJCoverIndex::Covers(const AcDbExtents& inner, const AcDbExtents& outer)
+CZJGJCoverIndex::PlanBox CZJGJCoverIndex::PlanOf(const AcDbExtents& box)
+{
+    return {box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y};
+}
+
+bool CZJGJCoverIndex::Inside(const PlanBox& inner, const PlanBox& outer)
+{
+    return inner.x0 > outer.x0 && inner.y0 > outer.y0 && inner.x1 < outer.x1 && inner.y1 < outer.y1;
+}
+
+bool CZJGJCoverIndex::Covers(const PlanBox& inner, const PlanBox& outer)
 {
     // The boxes meet in plan (as a box search finds them) and the one lies strictly inside.
-    const bool meet = inner.minPoint().x <= outer.maxPoint().x && inner.maxPoint().x >= outer.minPoint().x &&
-                      inner.minPoint().y <= outer.maxPoint().y && inner.maxPoint().y >= outer.minPoint().y;
-    return meet && StrictlyInside(inner, outer);
+    const bool meet = inner.x0 <= outer.x1 && inner.x1 >= outer.x0 && inner.y0 <= outer.y1 && inner.y1 >= outer.y0;
+    return meet && Inside(inner, outer);
 }
 
 std::size_t CZJGJCoverIndex::SlotOf(std::uint64_t cell) const

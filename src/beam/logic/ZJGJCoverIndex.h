@@ -30,7 +30,13 @@ public:
     static bool StrictlyInside(const AcDbExtents& inner, const AcDbExtents& outer);
 
 private:
-    static bool Covers(const AcDbExtents& inner, const AcDbExtents& outer);
+    // A filed box in plan, all a cover test reads: a third less room than the extents.
+    struct PlanBox {
+        double x0, y0, x1, y1;
+    };
+    static PlanBox PlanOf(const AcDbExtents& box);
+    static bool Inside(const PlanBox& inner, const PlanBox& outer);
+    static bool Covers(const PlanBox& inner, const PlanBox& outer);
     static constexpr double kCell = 1000.0;
     static std::int64_t CellOf(double v);
     static std::uint64_t KeyOf(std::int64_t cx, std::int64_t cy);
@@ -39,7 +45,7 @@ private:
     // Remembered and not filed yet, in the order remembered: a run's new bar joins the list of
     // bars right after it is remembered, so the list holds one at a time.
     std::vector<std::pair<AcDbObjectId, AcDbExtents>> m_remembered;
-    std::vector<AcDbExtents> m_boxes; // the filed ones
+    std::vector<PlanBox> m_boxes; // the filed ones
     // The last box filed in the cell (-1: none), and the one it followed there before.
     int LastIn(std::uint64_t cell) const;
     int FileIn(std::uint64_t cell, int position);

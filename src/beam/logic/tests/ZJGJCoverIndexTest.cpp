@@ -18,6 +18,13 @@ AcDbExtents box(double x0, double y0, double x1, double y1)
     return b;
 }
 
+// Inner lies strictly inside outer in plan: each side strictly within outer's.
+bool strictlyInside(const AcDbExtents& inner, const AcDbExtents& outer)
+{
+    return inner.minPoint().x > outer.minPoint().x && inner.minPoint().y > outer.minPoint().y &&
+           inner.maxPoint().x < outer.maxPoint().x && inner.maxPoint().y < outer.maxPoint().y;
+}
+
 // A box search over every filed box, then the strictly-inside test.
 bool searchThenTest(const std::vector<AcDbExtents>& filed, const AcDbExtents& outer)
 {
@@ -25,7 +32,7 @@ bool searchThenTest(const std::vector<AcDbExtents>& filed, const AcDbExtents& ou
     for (std::size_t i = 0; i < filed.size(); ++i)
         index.Insert(static_cast<int>(i), filed[i]);
     for (int i : index.Meeting(outer))
-        if (CZJGJCoverIndex::StrictlyInside(filed[static_cast<std::size_t>(i)], outer))
+        if (strictlyInside(filed[static_cast<std::size_t>(i)], outer))
             return true;
     return false;
 }
@@ -50,6 +57,8 @@ TEST(ZJGJCoverIndex, AgreesWithABoxSearchThenTheStrictTest)
         box(99, 99, 301, 301),   // just round the first
         box(100, 100, 300, 300), // its own box: not strictly inside
         box(100, 99, 301, 301),  // touching one side
+        box(99, 99, 301, 300),   // touching the top
+        box(99, 99, 300, 301),   // touching the right
         box(949, 949, 1051, 1051),
         box(999, -1, 1201, 201),
         box(999.999, -1, 1201, 201),
@@ -64,6 +73,10 @@ TEST(ZJGJCoverIndex, AgreesWithABoxSearchThenTheStrictTest)
         const double x = at(random), y = at(random), w = size(random) * 3, h = size(random) * 3;
         outers.push_back(box(x, y, x + w, y + h));
     }
+
+    for (const AcDbExtents& inner : filed)
+        for (const AcDbExtents& outer : outers)
+            ASSERT_EQ(CZJGJCoverIndex::StrictlyInside(inner, outer), strictlyInside(inner, outer));
 
     CZJGJCoverIndex index;
     EXPECT_FALSE(index.AnyStrictlyInside(outers[0])) << "nothing filed yet";
