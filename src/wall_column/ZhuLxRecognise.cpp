@@ -83,12 +83,13 @@ void CZhuLxRecognise::CollectLiangLines(Lines& lines) const
 {
     AcDbObjectIdArray beams;
     SLPubFun::GetObjsOfKey(EOp_Liang, beams);
+    // Emptied by each beam that fills it: one list's room serves them all.
+    CArray<CGeBorder> axis;
     for (const AcDbObjectId& id : beams) {
         TKvAcDbOpenAcTion<CKvAcLiang> open;
         CKvAcLiang* beam = nullptr;
         if (open.Open(beam, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
             continue;
-        CArray<CGeBorder> axis;
         beam->GetBorderArr(axis);
         if (axis.GetSize() > 0)
             lines.append(lineOf(axis[0].GetPointBegin(), axis[0].GetPointEnd(), axis[0].GetBulge()));

@@ -161,8 +161,11 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
     for (int i = 0; i < infos.length(); ++i)
         if (infos[i]->pBoundary && infos[i]->hasExtents)
             zhuIndex.Insert(i, infos[i]->extents);
+    // Filled anew for each area and column, in the room the ones before left.
+    AcArray<int> near;
+    AcGePoint3dArray points;
+    JudgeInfos pieces;
     for (AcDbPolyline* area : areas) {
-        AcArray<int> near;
         FindZhuNearArea(zhuIndex, infos, inWorking, *area, near);
         if (near.isEmpty())
             continue;
@@ -171,11 +174,10 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
         std::vector<int> typedAt, notCrossing;
         for (int at : near) {
             ZhuGeoInfo_* info = infos[at];
-            AcGePoint3dArray points;
+            points.setLogicalLength(0);
             if (info->hasExtents && outline.meets(info->extents) &&
                 sides.crossings(*info->pBoundary, info->extents, points) == Acad::eOk &&
                 points.length() > 0) {
-                JudgeInfos pieces;
                 BuildJudgeInfos(*area, sides, points, pieces);
                 info->nLx = JudgeByPieces(pieces);
                 FreeJudgeInfos(pieces);
