@@ -58,6 +58,8 @@ void CCheckBanJinOverSCSX::Release() const
 {
     m_entBG.clear();
     m_pieces = ShapePieces();
+    m_keepBoxes = false;
+    m_outlineBoxes.clear();
 }
 
 boost::shared_ptr<CEntBG> CCheckBanJinOverSCSX::GetEntBG(AcDbObjectId id) const
@@ -189,14 +191,17 @@ void CCheckBanJinOverSCSX::CheckGroupsSCSX(const AcArray<AcDbObjectId>& combined
         AcArray<AcDbObjectId> own, others;
         for (const AcDbObjectId& id : groups[g])
             (scsx.count(id) ? own : others).append(id);
-        if (!own.isEmpty())
-            CheckSCSXOverSCSX(own, others, errors, areas);
+        if (own.isEmpty())
+            continue;
+        DropThoseApart(own, others);
+        CheckSCSXOverSCSX(own, others, errors, areas);
     }
 }
 
 void CCheckBanJinOverSCSX::CheckBanJinOverSCSX(std::vector<SLPubFun::ErrorInfo>& errors, AcDbDatabase* db)
 {
     Release();
+    m_keepBoxes = true;
     const AcArray<AcDbObjectId> scsx = OfKeys(db, {EOp_SCSX});
     const AcArray<AcDbObjectId> bottom = OfKeys(db, {EOp_DiJin});
     const AcArray<AcDbObjectId> top = OfKeys(db, {EOp_MJ, EOp_KBFJ, EOp_WDJ});

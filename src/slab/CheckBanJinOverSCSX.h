@@ -8,6 +8,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "cad/AcArray.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbObjectId.h"
 #include "common/IdValueHash.h"
 #include "common/TessarelExport.h"
@@ -70,6 +71,9 @@ private:
                            CArray<CGeArea>& areas) const;
     void CheckSCSXOverSCSX(AcArray<AcDbObjectId> scsxBars, AcArray<AcDbObjectId> otherBars,
                            ErrorList& errors) const;
+    // Takes out of others, keeping their order, the bars whose outline's box shows that no bar of
+    // scsx can find it reaching inside; every bar stays when a box of scsx is not known.
+    void DropThoseApart(const AcArray<AcDbObjectId>& scsx, AcArray<AcDbObjectId>& others) const;
     static CheckState GetState(const AcArray<AcDbObjectId>& ids);
     // The slabs and top planes of the host map's entries as numbers, for every grouping of a check.
     banjinlevels::HostLevels LevelsOf(const HostMap& hosts) const;
@@ -102,4 +106,8 @@ private:
     mutable CommonLogic::IdValueMap<boost::shared_ptr<CEntBG>> m_entBG;
     // The pieces of the last shapes analysed.
     mutable ShapePieces m_pieces;
+    // The plan boxes of the straight, finite own outlines the groups' checks read, kept in a check
+    // of the whole drawing only: its double-layer search asks about them.
+    mutable bool m_keepBoxes = false;
+    mutable CommonLogic::IdValueMap<AcDbExtents> m_outlineBoxes;
 };

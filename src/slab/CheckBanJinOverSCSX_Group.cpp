@@ -7,9 +7,11 @@
 #include "slab/ShapeNumbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
 
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
@@ -104,6 +107,46 @@ std::vector<double> BorderKey(const CGeArea& area)
         key.insert(key.end(), {p.x, p.y, p.z, q.x, q.y, q.z, b.GetBulge()});
     }
     return key;
+}
+
+// The plan box of an outline with no arc, in the plane of its own coordinates, with finite
+// vertices; none otherwise.
+std::optional<AcDbExtents> StraightBox(const AcDbPolyline& outline)
+{
+    const std::span<const AcDbPolyline::Vertex> vertices = outline.vertices();
+    const AcGeVector3d normal = outline.normal();
+    if (vertices.empty() || normal.x != 0.0 || normal.y != 0.0 || normal.z != 1.0)
+        return std::nullopt;
+    AcDbExtents box;
+    for (const AcDbPolyline::Vertex& v : vertices) {
+        if (v.bulge != 0.0 || !std::isfinite(v.point.x) || !std::isfinite(v.point.y))
+            return std::nullopt;
+        box.addPoint(AcGePoint3d(v.point.x, v.point.y, 0.0));
+    }
+    return box;
+}
+
+// A bar reaching more than d inside another's outline has a point more than d inside both
+// outlines, which lies more than d inside both outlines' boxes (the way from it to a box's side
+// crosses the outline first): bars whose boxes overlap by no more than d along x or along y never
+// find each other. The slack stands far above the rounding of the distances.
+constexpr double kOverlapSlack = 1.0;
+
+bool OverlapBeyond(const Box& a, const Box& b, double least)
+{
+    return std::min(a.max_corner().x(), b.max_corner().x()) - std::max(a.min_corner().x(), b.min_corner().x()) > least &&
+           std::min(a.max_corner().y(), b.max_corner().y()) - std::max(a.min_corner().y(), b.min_corner().y()) > least;
+}
+
+bool SameExtents(const AcDbExtents& a, const AcDbExtents& b)
+{
+    const AcGePoint3d aLo = a.minPoint(), aHi = a.maxPoint(), bLo = b.minPoint(), bHi = b.maxPoint();
+    return aLo.x == bLo.x && aLo.y == bLo.y && aHi.x == bHi.x && aHi.y == bHi.y;
+}
+
+Box PlanBoxOf(const AcDbExtents& ext)
+{
+    return Box(Point(ext.minPoint().x, ext.minPoint().y), Point(ext.maxPoint().x, ext.maxPoint().y));
 }
 
 double AreaOf(const CArray<CGeArea>& pieces)
@@ -232,7 +275,10 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
     banjinshapes::BitKeys distinct;
     std::vector<std::unique_ptr<AcDbPolyline>> distinctOutlines;
     std::vector<CGeArea> distinctRegions;
+    std::vector<std::optional<AcDbExtents>> distinctBoxes;
     std::vector<double> key;
+    if (m_keepBoxes)
+        m_outlineBoxes.reserve(m_outlineBoxes.size() + static_cast<std::size_t>(group.length()));
     int last = -1;
     for (int i : banjinorder::PositionsByHandle(group)) {
         CKvAcDbOpenAction open;
@@ -247,7 +293,7 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         }
         read.state = Read::kMember;
         auto outline = std::make_unique<AcDbPolyline>();
-        member->GetBound(*outline);
+        const bool given = member->GetBound(*outline) != 0;
         ShapeKey(*outline, key);
         // The bars of a slab were made one after another: most outlines are the one read last.
         bool added = false;
@@ -255,8 +301,13 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         last = read.outline;
         if (added) {
             distinctRegions.emplace_back().ResignFrom(*outline);
+            if (m_keepBoxes)
+                distinctBoxes.push_back(StraightBox(*outline));
             distinctOutlines.push_back(std::move(outline));
         }
+        // A bar that gives no outline of its own is asked about by its extents.
+        if (m_keepBoxes && given && distinctBoxes[static_cast<std::size_t>(read.outline)])
+            m_outlineBoxes.emplace(group[i], *distinctBoxes[static_cast<std::size_t>(read.outline)]);
         if (const CKvAcBanJin* bar = CKvAcBanJin::cast(ent))
             read.along = bar->GetBorder().GetVectorLCent();
     }
@@ -353,6 +404,43 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         for (const AcArray<AcDbObjectId>& ids : offending)
             AddFinding(ids, errors);
     }
+}
+
+void CCheckBanJinOverSCSX::DropThoseApart(const AcArray<AcDbObjectId>& scsx, AcArray<AcDbObjectId>& others) const
+{
+    if (m_outlineBoxes.empty())
+        return;
+    std::vector<std::pair<Box, int>> entries;
+    entries.reserve(static_cast<std::size_t>(scsx.length()));
+    for (const AcDbObjectId& id : scsx) {
+        const auto found = m_outlineBoxes.find(id);
+        if (found == m_outlineBoxes.end())
+            return;
+        entries.emplace_back(PlanBoxOf(found->second), 0);
+    }
+    const BoxTree boxes(entries);
+    const double least = -kSCSXShrink - kOverlapSlack;
+    // The bars of one slab come one after another with one outline: the last box's answer serves.
+    const AcDbExtents* lastBox = nullptr;
+    bool lastMayReach = true;
+    int kept = 0;
+    for (int i = 0; i < others.length(); ++i) {
+        const auto found = m_outlineBoxes.find(others[i]);
+        bool mayReach = found == m_outlineBoxes.end();
+        if (!mayReach && lastBox && SameExtents(*lastBox, found->second)) {
+            mayReach = lastMayReach;
+        } else if (!mayReach) {
+            const Box box = PlanBoxOf(found->second);
+            boxes.query(bg::index::intersects(box) &&
+                            bg::index::satisfies([&](const std::pair<Box, int>& m) { return OverlapBeyond(m.first, box, least); }),
+                        boost::make_function_output_iterator([&](const std::pair<Box, int>&) { mayReach = true; }));
+            lastBox = &found->second;
+            lastMayReach = mayReach;
+        }
+        if (mayReach)
+            others[kept++] = others[i];
+    }
+    others.setLogicalLength(kept);
 }
 
 void CCheckBanJinOverSCSX::CheckSCSXOverSCSX(AcArray<AcDbObjectId> scsxBars, AcArray<AcDbObjectId> otherBars,

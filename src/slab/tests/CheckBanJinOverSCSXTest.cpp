@@ -458,6 +458,61 @@ TEST_F(CheckBanJinOverSCSXTest, DoubleLayerBar_EachOtherBarJudgedOnItsOwnOverlap
     }
 }
 
+// The double-layer search of the whole drawing leaves out the bars whose boxes show they cannot
+// reach inside a double-layer bar: its findings are those of the same drawing once a double-layer
+// bar with an arc (whose box is not taken) joins their level, so that every bar is asked about.
+// Each case: a double-layer bar over a strip 12 wide (its shrunk outline 2 wide) and a bottom bar
+// overlapping it by a depth, along x or along y.
+TEST_F(CheckBanJinOverSCSXTest, DoubleLayerSearch_TheFindingsOfAskingAboutEveryBar)
+{
+    struct Case {
+        const char* what;
+        bool alongY;  // the strip along x at the square's foot, else along y at its left side
+        double depth; // how far the bottom bar overlaps the strip
+        bool found;
+    };
+    const Case cases[] = {
+        {"3 deep", false, 3, false},      {"4.5 deep", false, 4.5, false},  {"5.2 deep", false, 5.2, true}, {"5.5 deep", false, 5.5, true},
+        {"7 deep", false, 7, true},       {"the whole strip", false, 12, true}, {"far over", false, 100, true},
+        {"4.5 deep along y", true, 4.5, false}, {"5.5 deep along y", true, 5.5, true},
+    };
+    std::vector<std::pair<AcDbObjectId, AcDbObjectId>> made;
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        const Case& k = cases[c];
+        const double x0 = caseX(static_cast<int>(c));
+        slab(slabCom, rect(x0, 0, x0 + 3000, 3000));
+        AcDbObjectId scsx, other;
+        if (k.alongY) {
+            scsx = bar(1104, rect(x0, 0, x0 + 3000, 12), {x0, 6, 0}, {x0 + 3000, 6, 0});
+            other = xBar(1101, rect(x0, 12 - k.depth, x0 + 3000, 3000), x0);
+        } else {
+            scsx = bar(1104, rect(x0, 0, x0 + 12, 3000), {x0 + 6, 0, 0}, {x0 + 6, 3000, 0});
+            other = xBar(1101, rect(x0 + 12 - k.depth, 0, x0 + 3000, 3000), x0);
+        }
+        made.push_back({scsx, other});
+    }
+    auto pairsFound = [&] {
+        std::vector<std::pair<AcDbObjectId, AcDbObjectId>> pairs;
+        for (const SLPubFun::ErrorInfo& e : slabFindings())
+            if (e.ids.length() == 2 && std::any_of(made.begin(), made.end(), [&](const auto& m) { return m.first == e.ids[0]; }))
+                pairs.push_back({e.ids[0], e.ids[1]});
+        return pairs;
+    };
+    const auto leftOut = pairsFound();
+    // A double-layer bar with an arc, on a square of its own at the same level.
+    const double far = caseX(100);
+    const AcDbObjectId farSlab = slab(slabCom, rect(far, 0, far + 3000, 3000));
+    const AcDbObjectId arc = bar(1104, {{{far, 0, 0}, 0.1}, {{far + 3000, 0, 0}}, {{far + 3000, 3000, 0}}, {{far, 3000, 0}}},
+                                 {far, 1500, 0}, {far + 3000, 1500, 0});
+    logic().SetBanOnBanJin(arc, ids({farSlab}));
+    const auto everyBar = pairsFound();
+    EXPECT_EQ(leftOut, everyBar);
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE(cases[c].what);
+        EXPECT_EQ(std::count(everyBar.begin(), everyBar.end(), made[c]), cases[c].found ? 1 : 0);
+    }
+}
+
 TEST_F(CheckBanJinOverSCSXTest, Grouping_SlabsOfOneTopPlaneTogether_BarsWithoutHostNever)
 {
     struct Case {
