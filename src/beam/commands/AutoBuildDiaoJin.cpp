@@ -27,11 +27,14 @@ namespace {
 // The beam kinds GENDJ works on: the selection's filter and the beams whose links are refreshed.
 const int kDJLiangTypes[] = {ComType_KJL, ComType_CL, ComType_JCL, ComType_DKL, ComType_JCLL};
 
-AcArray<int> DJLiangTypes()
+// The kinds, first the given one: a beam is of one of them whatever their order.
+AcArray<int> DJLiangTypes(int first = ComType_KJL)
 {
     AcArray<int> types;
+    types.append(first);
     for (int type : kDJLiangTypes)
-        types.append(type);
+        if (type != first)
+            types.append(type);
     return types;
 }
 
@@ -185,7 +188,9 @@ int CAutoBuildDiaoJin::Build()
                            withHeight);
         });
         // The beams of the kinds are told one by one, and listed only for a bar to be relinked.
-        const AcArray<int> types = DJLiangTypes();
+        // Most bars hang from a frame beam and carry a secondary one: each link asks its own
+        // kind first, so that the kind's set answers at once.
+        const AcArray<int> types = DJLiangTypes(), secondaryTypes = DJLiangTypes(ComType_CL);
         AcDbObjectIdArray allLiang;
         bool listed = false;
         const DJCandidates candidates{[&types](AcDbObjectId id) { return SLPubFun::IsOfComtype(id, types); },
@@ -195,7 +200,8 @@ int CAutoBuildDiaoJin::Build()
                                               SLPubFun::GetObjsOfComtype(types, allLiang);
                                           }
                                           return allLiang;
-                                      }};
+                                      },
+                                      [&secondaryTypes](AcDbObjectId id) { return SLPubFun::IsOfComtype(id, secondaryTypes); }};
         // The beams' centre lines read there are the ones the passes read after.
         const DJCarriedLists carried{[this](AcDbObjectId liang, AcDbObjectIdArray&& ids) {
                                          BeamOf(liang).carriedRead = static_cast<int>(m_carriedRead.size());

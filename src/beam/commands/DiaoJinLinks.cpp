@@ -184,8 +184,9 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const DJCandidates& candidates
     // others are asked with it: links that hold are told by asking about the two linked beams,
     // and the whole list is searched only for a bar to be relinked.
     const auto& candidate = candidates.isCandidate;
-    auto bothUnder = [&candidate](AcDbObjectId djId, AcDbObjectId mainLiang, AcDbObjectId secondaryLiang) {
-        if (!candidate(mainLiang) || !candidate(secondaryLiang))
+    const auto& secondaryCandidate = candidates.isSecondaryCandidate ? candidates.isSecondaryCandidate : candidate;
+    auto bothUnder = [&](AcDbObjectId djId, AcDbObjectId mainLiang, AcDbObjectId secondaryLiang) {
+        if (!candidate(mainLiang) || !secondaryCandidate(secondaryLiang))
             return false;
         AcDbObjectIdArray linked, under;
         linked.append(mainLiang);

@@ -43,11 +43,13 @@ int GetDJLinks(AcDbObjectId djId, AcDbObjectId& mainLiang, AcDbObjectId& seconda
 using BeamBorders = std::function<const CGeBorder*(AcDbObjectId)>;
 int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liangIds,
                   CommonLogic::IdValueMap<AcDbObjectIdArray>* carried = nullptr, const BeamBorders& borders = {});
-// The candidate beams of UpdateDJLinks told one by one (isCandidate) and listed (list, asked
-// only when a bar is relinked), both as one list of them would answer.
+// The candidate beams of UpdateDJLinks told one by one (isCandidate; isSecondaryCandidate, when
+// given, asked instead of it about the beam a bar holds as its secondary) and listed (list, asked
+// only when a bar is relinked), all as one list of them would answer.
 struct DJCandidates {
     std::function<bool(AcDbObjectId)> isCandidate;
     std::function<const AcDbObjectIdArray&()> list;
+    std::function<bool(AcDbObjectId)> isSecondaryCandidate = {};
 };
 // Where UpdateDJLinks hands the carried lists it reads: keep takes a beam's list as read, drop
 // says that what was handed for the beam no longer holds (its list was rewritten since). The list

@@ -177,6 +177,59 @@ TEST_F(DiaoJinLinksTest, UpdateDJLinks_LinkedBeamsStillUnderTheBarAndListingIt_L
     EXPECT_THAT(listed(main, kDJMainSlot), ::testing::ElementsAre(id));
 }
 
+// The candidates told one by one: the secondary beam is asked of the secondary test where one is
+// given, the main beam always of the first; a link either test turns down sends the bar to be
+// relinked from the listed candidates.
+TEST_F(DiaoJinLinksTest, UpdateDJLinks_SecondaryLinkAskedOfItsOwnTest_WhereOneIsGiven)
+{
+    const AcDbObjectId main = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+    const AcDbObjectId secondary = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+    const AcDbObjectId id = bar(main, secondary);
+    AcDbObjectIdArray all;
+    all.append(main);
+    all.append(secondary);
+    const struct {
+        const char* name;
+        bool secondaryTest; // one is given
+        bool firstSaysMain, firstSaysSecondary, secondarySays;
+        std::vector<AcDbObjectId> askedFirst, askedSecondary;
+        bool listed; // the bar is relinked
+    } cases[] = {
+        {"no secondary test, both candidates", false, true, true, false, {main, secondary}, {}, false},
+        {"no secondary test, the secondary no candidate", false, true, false, false, {main, secondary}, {}, true},
+        {"the secondary test says yes", true, true, false, true, {main}, {secondary}, false},
+        {"the secondary test says no", true, true, true, false, {main}, {secondary}, true},
+        {"the main beam turned down", true, false, true, true, {main}, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<AcDbObjectId> askedFirst, askedSecondary;
+        bool listed = false;
+        DJCandidates candidates{[&](AcDbObjectId liang) {
+                                    askedFirst.push_back(liang);
+                                    return liang == main ? c.firstSaysMain : c.firstSaysSecondary;
+                                },
+                                [&]() -> const AcDbObjectIdArray& {
+                                    listed = true;
+                                    return all;
+                                }};
+        if (c.secondaryTest)
+            candidates.isSecondaryCandidate = [&](AcDbObjectId liang) {
+                askedSecondary.push_back(liang);
+                return c.secondarySays;
+            };
+        EXPECT_EQ(UpdateDJLinks(one(id), candidates, DJCarriedLists{}), 1);
+        EXPECT_EQ(askedFirst, c.askedFirst);
+        EXPECT_EQ(askedSecondary, c.askedSecondary);
+        EXPECT_EQ(listed, c.listed);
+        // Kept or relinked, the bar ends on the same two beams.
+        AcDbObjectId gotMain, gotSecondary;
+        GetDJLinks(id, gotMain, gotSecondary);
+        EXPECT_EQ(gotMain, main);
+        EXPECT_EQ(gotSecondary, secondary);
+    }
+}
+
 // Each state of a bar's links, with the candidate beams few (asked one by one) or many (through
 // the drawing's index), and the beams' centre lines read afresh or from the caller's (kept, not
 // kept, kept null): the links and lists the update leaves, and the carried lists it hands back.
