@@ -45,6 +45,23 @@ protected:
         EXPECT_EQ(db->getNamedObjectsDictionary(nod, mode), Acad::eOk);
         return nod;
     }
+    // Files the dictionary out and back in with the key from named to: a key read as a file may
+    // hold it.
+    void fileKeyAs(AcDbDictionary* dict, const std::wstring& from, const std::wstring& to)
+    {
+        tessarel::cad::ValueListFiler out(AcDb::kCopyFiler);
+        ASSERT_EQ(dict->dwgOutFields(&out), Acad::eOk);
+        tessarel::cad::FiledValues values = out.takeValues();
+        for (tessarel::cad::FiledValue& v : values)
+            if (v.text == from)
+                v.text = to;
+        tessarel::cad::ValueListFiler in(std::move(values), AcDb::kCopyFiler, [&](AcDbHandle handle) {
+            AcDbObjectId id;
+            db->getAcDbObjectId(id, false, handle);
+            return id;
+        });
+        ASSERT_EQ(dict->dwgInFields(&in), Acad::eOk);
+    }
 };
 
 TEST_F(DbDictionaryTest, NestedDictionaries_SetGetAndOwnTheirEntries)
@@ -419,19 +436,7 @@ TEST_F(DbDictionaryTest, KeysReadTwice_AnswerTheFirstLiveEntry)
             x->close();
         }
         // The last key is filed as the first one in other case.
-        tessarel::cad::ValueListFiler out(AcDb::kCopyFiler);
-        ASSERT_EQ(dict->dwgOutFields(&out), Acad::eOk);
-        tessarel::cad::FiledValues values = out.takeValues();
-        const std::wstring last = L"Key" + std::to_wstring(size - 1);
-        for (tessarel::cad::FiledValue& v : values)
-            if (v.text == last)
-                v.text = L"KEY0";
-        tessarel::cad::ValueListFiler in(std::move(values), AcDb::kCopyFiler, [&](AcDbHandle handle) {
-            AcDbObjectId id;
-            db->getAcDbObjectId(id, false, handle);
-            return id;
-        });
-        ASSERT_EQ(dict->dwgInFields(&in), Acad::eOk);
+        fileKeyAs(dict, L"Key" + std::to_wstring(size - 1), L"KEY0");
         auto expectFirstLive = [&](const std::wstring& step) {
             for (const wchar_t* key : {L"key0", L"KEY0", L"Key1", L"kEY1"}) {
                 AcDbObjectId expected;
@@ -461,6 +466,64 @@ TEST_F(DbDictionaryTest, KeysReadTwice_AnswerTheFirstLiveEntry)
         expectFirstLive(L"set again");
         dict->close();
     }
+}
+
+// The group dictionary is the first live entry of the named objects dictionary whose key is
+// "ACAD_GROUP" in any case: through its object erased, the key set again in other case, the
+// dictionary grown past the indexed size, and the key read twice.
+TEST_F(DbDictionaryTest, GroupDictionaryId_IsTheFirstLiveEntryOfItsKeyAtEverySize)
+{
+    auto expectTheRule = [&](const std::wstring& step) {
+        AcDbDictionary* nod = openNod(AcDb::kForRead);
+        AcDbObjectId expected;
+        for (const auto& [name, id] : nod->entries())
+            if (!id.isErased() && upperCased(name) == L"ACAD_GROUP") {
+                expected = id;
+                break;
+            }
+        nod->close();
+        EXPECT_EQ(db->groupDictionaryId(), expected) << step;
+    };
+    auto setGroups = [&](const wchar_t* key) {
+        AcDbDictionary* nod = openNod(AcDb::kForWrite);
+        auto* groups = new AcDbDictionary;
+        AcDbObjectId id;
+        ASSERT_EQ(nod->setAt(key, groups, id), Acad::eOk) << key;
+        groups->close();
+        nod->close();
+    };
+    auto eraseGroups = [&] {
+        AcDbDictionary* nod = openNod(AcDb::kForRead);
+        eraseObjectAt(nod, L"ACAD_GROUP");
+        nod->close();
+    };
+    expectTheRule(L"new");
+    eraseGroups();
+    expectTheRule(L"erased");
+    setGroups(L"acad_group");
+    expectTheRule(L"set again in other case");
+    for (int i = 0; i < 10; ++i) {
+        AcDbDictionary* nod = openNod(AcDb::kForWrite);
+        auto* x = new AcDbXrecord;
+        AcDbObjectId id;
+        ASSERT_EQ(nod->setAt((L"Other" + std::to_wstring(i)).c_str(), x, id), Acad::eOk);
+        x->close();
+        nod->close();
+        expectTheRule(L"grown by " + std::to_wstring(i + 1));
+    }
+    eraseGroups();
+    expectTheRule(L"erased past the indexed size");
+    setGroups(L"Acad_Group");
+    expectTheRule(L"set again past the indexed size");
+    // The last other key is filed as the group key in other case: two entries of the key.
+    AcDbDictionary* nod = openNod(AcDb::kForWrite);
+    fileKeyAs(nod, L"Other9", L"ACAD_group");
+    nod->close();
+    expectTheRule(L"read twice");
+    eraseGroups();
+    expectTheRule(L"the first of two erased");
+    eraseGroups();
+    expectTheRule(L"both erased");
 }
 
 TEST_F(DbDictionaryTest, DictionaryOutsideADatabase_TakesNoEntries)

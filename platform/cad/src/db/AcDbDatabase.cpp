@@ -239,12 +239,12 @@ AcDbObjectId AcDbDatabase::groupDictionaryId() const
 {
     AcDbStub* stub = state_->roots.namedObjects.stub();
     auto* nod = stub ? AcDbDictionary::cast(stub->object) : nullptr;
-    if (!nod)
+    // The first live entry of the key, as the dictionary's own look-up finds it: every group made
+    // asks for the group dictionary.
+    AcDbObjectId id;
+    if (!nod || nod->idAt(L"ACAD_GROUP", id) != Acad::eOk)
         return AcDbObjectId();
-    for (const auto& [key, id] : nod->entries())
-        if (sameSymbolName(key.c_str(), L"ACAD_GROUP") && !id.isErased())
-            return id;
-    return AcDbObjectId();
+    return id;
 }
 
 AcDbObjectId AcDbDatabase::currentSpaceId() const { return modelSpaceId(); }

@@ -87,7 +87,8 @@ struct KeyPlace {
     int live = -1;
 };
 
-KeyPlace placeIndexed(const Entries& entries, std::unique_ptr<NameIndex>& index, const std::wstring& folded)
+// The index of the entries, built when empty.
+NameIndex& builtIndex(const Entries& entries, std::unique_ptr<NameIndex>& index)
 {
     if (!index)
         index = std::make_unique<NameIndex>();
@@ -99,11 +100,12 @@ KeyPlace placeIndexed(const Entries& entries, std::unique_ptr<NameIndex>& index,
             byName.add(key, i);
         }
     }
+    return byName;
+}
+
+KeyPlace placeOf(const Entries& entries, const tessarel::cad::KeyEntries& positions)
+{
     KeyPlace place;
-    auto found = byName.find(folded);
-    if (found == byName.end())
-        return place;
-    const tessarel::cad::KeyEntries& positions = found->second;
     place.first = static_cast<int>(positions.first);
     if (!entries[positions.first].second.isErased()) {
         place.live = place.first;
@@ -115,6 +117,13 @@ KeyPlace placeIndexed(const Entries& entries, std::unique_ptr<NameIndex>& index,
             break;
         }
     return place;
+}
+
+KeyPlace placeIndexed(const Entries& entries, std::unique_ptr<NameIndex>& index, const std::wstring& folded)
+{
+    const NameIndex& byName = builtIndex(entries, index);
+    auto found = byName.find(folded);
+    return found == byName.end() ? KeyPlace{} : placeOf(entries, found->second);
 }
 
 int indexedAt(const Entries& entries, std::unique_ptr<NameIndex>& index, const std::wstring& folded, bool includeErased)
@@ -228,18 +237,35 @@ Acad::ErrorStatus AcDbDictionary::put(const ACHAR* key, AcDbObject* newValue, Ac
     bool isNew = newValue->database() == nullptr;
     if (!isNew && newValue->database() != database())
         return Acad::eWrongDatabase;
-    // A large dictionary's index is asked and extended with the key folded once.
+    // A large dictionary's index is asked with the key folded once; a new key is indexed by the
+    // same look-up, at the place its entry takes below, and taken out again if the set fails.
     std::wstring folded;
     const bool indexed = entries_.size() > kFew;
-    if (indexed)
+    KeyPlace place;
+    bool keyIndexed = false;
+    NameIndex::iterator indexedAt;
+    if (indexed) {
         foldName(key, folded);
-    const KeyPlace place = indexed ? placeIndexed(entries_, byName_, folded) : placeInFew(entries_, key);
+        NameIndex& byName = builtIndex(entries_, byName_);
+        auto [at, added] = byName.try_emplace(std::move(folded), tessarel::cad::KeyEntries{entries_.size(), {}});
+        if (added) {
+            keyIndexed = true;
+            indexedAt = at;
+        } else {
+            place = placeOf(entries_, at->second);
+        }
+    } else {
+        place = placeInFew(entries_, key);
+    }
     if (!replaceLive && place.live >= 0)
         return Acad::eDuplicateKey;
     if (isNew) {
         Acad::ErrorStatus es = tessarel::cad::addToDatabase(database(), newValue, objectId(), retObjId);
-        if (es != Acad::eOk)
+        if (es != Acad::eOk) {
+            if (keyIndexed)
+                byName_->erase(indexedAt);
             return es;
+        }
     } else {
         retObjId = newValue->objectId();
         tessarel::cad::ObjectAccess::setOwner(newValue, objectId());
@@ -256,7 +282,7 @@ Acad::ErrorStatus AcDbDictionary::put(const ACHAR* key, AcDbObject* newValue, Ac
     }
     entries_.emplace_back(key, retObjId);
     // An append extends the index in place; only removals and renames rebuild it.
-    if (byName_ && !byName_->empty()) {
+    if (!keyIndexed && byName_ && !byName_->empty()) {
         if (!indexed)
             foldName(key, folded);
         byName_->add(std::move(folded), entries_.size() - 1);
