@@ -39,16 +39,46 @@ void elevationsOf(AcDbObjectId liangId, double& start, double& end)
         start = end = 0.0;
 }
 
-// Appends the slope and elevation of the beam of the border at the point, as "angle$elevation".
-void appendEndPart(const CGeBorder& border, const AcGePoint3d& pt, CString& text)
+// The slope of a beam that has elevations (read) from start to end along its centre line, which
+// line() gives only where it is needed.
+template <class Line>
+double slopeAngle(bool read, double start, double end, Line line)
 {
-    const AcDbObjectId liangId = border.GetAttachObj();
-    const double angle = CLiangDatasetImp::GetSlopeAngle(liangId);
-    const CGeBorder own = CNotationReads::Line(liangId);
-    double start = 0.0, end = 0.0;
-    elevationsOf(liangId, start, end);
-    const double z = start + own.GetDistAtExtend(pt) * std::tan(angle);
-    const double along = border.IsSameDirc(own) ? angle : -angle;
+    if (!read || kvcommon::CompareDbl(start, end) == 0)
+        return 0.0;
+    return std::atan((end - start) / line().GetLength());
+}
+
+// The piece runs against its beam's centre line.
+bool reversedAgainst(const CGeBorder& piece, const CGeBorder& own)
+{
+    return piece.GetPointBegin().distanceTo(own.GetPointBegin()) >= 1.0;
+}
+
+// What a span's length reads of a piece's beam, read once for its end texts and its walk: the
+// slope, the elevations (0 without them) and the centre line.
+struct PieceBeam {
+    double angle = 0.0, start = 0.0, end = 0.0;
+    CGeBorder own;
+};
+
+PieceBeam pieceBeamOf(const CGeBorder& piece)
+{
+    const AcDbObjectId liangId = piece.GetAttachObj();
+    PieceBeam beam;
+    const bool read = CNotationReads::BG(liangId, beam.start, beam.end) != 0;
+    beam.own = CNotationReads::Line(liangId);
+    beam.angle = slopeAngle(read, beam.start, beam.end, [&beam]() -> const CGeBorder& { return beam.own; });
+    if (!read)
+        beam.start = beam.end = 0.0;
+    return beam;
+}
+
+// Appends the slope and elevation of the piece's beam at the point, as "angle$elevation".
+void appendEndPart(const CGeBorder& piece, const PieceBeam& beam, const AcGePoint3d& pt, CString& text)
+{
+    const double z = beam.start + beam.own.GetDistAtExtend(pt) * std::tan(beam.angle);
+    const double along = piece.IsSameDirc(beam.own) ? beam.angle : -beam.angle;
     kvcommon::AppendCStr(text, along);
     text += L'$';
     kvcommon::AppendCStr(text, z);
@@ -92,16 +122,14 @@ int CLiangDatasetImp::FindClosestBorder(const CArray<CGeBorder>& borders, const 
 
 int CLiangDatasetImp::IsReversedPiece(const CGeBorder& border, AcDbObjectId liangId)
 {
-    const CGeBorder own = CNotationReads::Line(liangId);
-    return border.GetPointBegin().distanceTo(own.GetPointBegin()) >= 1.0 ? 1 : 0;
+    return reversedAgainst(border, CNotationReads::Line(liangId)) ? 1 : 0;
 }
 
 double CLiangDatasetImp::GetSlopeAngle(AcDbObjectId liangId)
 {
     double start = 0.0, end = 0.0;
-    if (!CNotationReads::BG(liangId, start, end) || kvcommon::CompareDbl(start, end) == 0)
-        return 0.0;
-    return std::atan((end - start) / CNotationReads::Line(liangId).GetLength());
+    const bool read = CNotationReads::BG(liangId, start, end) != 0;
+    return slopeAngle(read, start, end, [liangId] { return CNotationReads::Line(liangId); });
 }
 
 void CLiangDatasetImp::AddCornerInfo(double prevAngle, double angle, double position, double elevation,
@@ -134,21 +162,20 @@ double CLiangDatasetImp::GetKuaLength(const CArray<CGeBorder>& borders, AcGePoin
     }
     // A span ending on a border's begin ends where the border before it ends.
     const int j2 = i2 > 0 && GetNearEnd(borders[i2], c2) == 1 ? i2 - 1 : i2;
-    // The text is written where it stands, part after part: two end parts of two numbers each.
-    EmptyWithRoom(text, 48);
-    appendEndPart(borders[i1], p1, text);
-    text += L';';
-    appendEndPart(borders[j2], p2, text);
-
+    // The walk reads each piece's beam once, and the end texts take the readings of their pieces
+    // from it (the last end's piece may lie just before the walk's first).
+    PieceBeam firstBeam, endBeam;
     CString corners;
     double total = 0.0, prevAngle = 0.0;
     for (int k = i1; k <= i2; ++k) {
         const CGeBorder& border = borders[k];
-        const AcDbObjectId liangId = border.GetAttachObj();
-        double angle = GetSlopeAngle(liangId);
-        double start = 0.0, end = 0.0;
-        elevationsOf(liangId, start, end);
-        if (IsReversedPiece(border, liangId)) {
+        const PieceBeam beam = pieceBeamOf(border);
+        if (k == i1)
+            firstBeam = beam;
+        if (k == j2)
+            endBeam = beam;
+        double angle = beam.angle, start = beam.start, end = beam.end;
+        if (reversedAgainst(border, beam.own)) {
             angle = -angle;
             std::swap(start, end);
         }
@@ -170,6 +197,13 @@ double CLiangDatasetImp::GetKuaLength(const CArray<CGeBorder>& borders, AcGePoin
         total += length;
         prevAngle = angle;
     }
+    if (j2 < i1)
+        endBeam = pieceBeamOf(borders[j2]);
+    // The text is written where it stands, part after part: two end parts of two numbers each.
+    EmptyWithRoom(text, 48);
+    appendEndPart(borders[i1], firstBeam, p1, text);
+    text += L';';
+    appendEndPart(borders[j2], endBeam, p2, text);
     text += L';';
     text += corners;
     return total;

@@ -67,6 +67,21 @@ TEST_F(KuaLengthTest, SpanEndingAtAJunction_EndsOnTheSegmentThatEndsThere)
     EXPECT_EQ(CString(L"0$3000;0$3000;"), text);
 }
 
+// A span given from inside the second segment back to the junction: its end there is the first
+// segment's end, a segment the walk from the junction does not reach.
+TEST_F(KuaLengthTest, SpanBackToAJunction_EndsOnTheSegmentBeforeIt)
+{
+    pieces = beam(kjl, {{0, 0, 0}, {6000, 0, 0}}, 600, 3000);
+    pieces.append(beam(kjl, {{6000, 0, 0}, {9000, 0, 0}}, 600, 3100));
+    builder->setBeamTops(pieces[0], 2800, 3000);
+    CArray<CGeBorder> borders;
+    bordersOf(pieces, borders);
+    CString text;
+    EXPECT_DOUBLE_EQ(2000, length(borders, 8000, 6000, text));
+    using kvcommon::CStr;
+    EXPECT_EQ(L"0$3100;" + CStr(std::atan(200.0 / 6000.0)) + L"$3000;", text);
+}
+
 TEST_F(KuaLengthTest, SlopedSegment_AddsItsLengthAlongTheSlope)
 {
     pieces = beam(kjl, {{0, 0, 0}, {5000, 0, 0}}, 600, 3000);
