@@ -4,6 +4,7 @@
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/geometry/GeDirections.h"
 
+#include <array>
 #include <cmath>
 
 using tessarel::suite::entities::KvOutline;
@@ -49,9 +50,11 @@ int CKvAcZJGJ::GetBound(AcDbPolyline& poly) const
     AcGePoint3d pts[6];
     if (!StripCorners(GetInsertPt(), GetVctX(), m_angle, pts))
         return CKvAcSteelBarEnt::GetBound(poly);
-    poly.reset(false, 0);
+    // The six corners in one write, as adding each in turn to an emptied polyline leaves them.
+    std::array<AcDbPolyline::Vertex, 6> vertices;
     for (unsigned i = 0; i < 6; ++i)
-        poly.addVertexAt(i, AcGePoint2d(pts[i].x, pts[i].y));
+        vertices[i] = {AcGePoint2d(pts[i].x, pts[i].y), 0.0, -1.0, -1.0};
+    poly.setVertices(vertices);
     poly.setElevation(pts[5].z);
     poly.setClosed(true);
     return 1;

@@ -319,3 +319,59 @@ TEST_F(EntityTest, ZJGJOutline_CornersAsEachRotationWithItsOwnSineAndCosine)
             }
     EXPECT_EQ(compared, static_cast<int>(angles.size() * 18));
 }
+
+// A corner bar's outline polyline is what emptying the polyline given and adding each corner in
+// turn leaves: into a fresh polyline, one holding other vertices, one of a constant width, one
+// at another elevation and open; a bar without legs and no outline set gives none.
+TEST_F(EntityTest, ZJGJOutline_AsEachCornerAddedToTheEmptiedPolyline)
+{
+    auto prepared = [](int kind, AcDbPolyline& poly) {
+        if (kind >= 1)
+            for (unsigned i = 0; i < 9; ++i)
+                poly.addVertexAt(i, AcGePoint2d(i * 3.0, -1.0 * i), 0.25, 1.0, 2.0);
+        if (kind >= 2)
+            poly.setConstantWidth(7.5);
+        if (kind >= 3) {
+            poly.setElevation(-40.0);
+            poly.setClosed(false);
+        }
+    };
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    const double angles[] = {std::numbers::pi / 2, 3 * std::numbers::pi / 2, 0.7, 5.9, 0.0};
+    for (double angle : angles)
+        for (int kind = 0; kind < 4; ++kind) {
+            CKvAcZJGJ bar;
+            bar.SetInsertPt(AcGePoint3d(1500, -250, 120));
+            bar.SetVctX(AcGeVector3d(3, -4, 0));
+            bar.SetAngle(angle);
+            AcDbPolyline got, want;
+            prepared(kind, got);
+            prepared(kind, want);
+            if (angle == 0.0) { // no legs: the outline set on it, none here
+                EXPECT_EQ(bar.GetBound(got), 0) << kind;
+                continue;
+            }
+            ASSERT_EQ(bar.GetBound(got), 1) << angle << " " << kind;
+            ASSERT_EQ(got.numVerts(), 6u) << angle << " " << kind;
+            want.reset(false, 0);
+            for (unsigned i = 0; i < 6; ++i) {
+                AcGePoint2d corner;
+                ASSERT_EQ(got.getPointAt(i, corner), Acad::eOk);
+                want.addVertexAt(i, corner);
+            }
+            want.setElevation(got.elevation());
+            want.setClosed(true);
+            EXPECT_EQ(bits(got.elevation()), bits(120.0)) << angle << " " << kind;
+            EXPECT_TRUE(got.isClosed()) << angle << " " << kind;
+            for (unsigned i = 0; i < 6; ++i) {
+                double gotBulge = 1, wantBulge = 2, gotStart = 1, gotEnd = 1, wantStart = 2, wantEnd = 2;
+                got.getBulgeAt(i, gotBulge);
+                want.getBulgeAt(i, wantBulge);
+                got.getWidthsAt(i, gotStart, gotEnd);
+                want.getWidthsAt(i, wantStart, wantEnd);
+                EXPECT_EQ(bits(gotBulge), bits(wantBulge)) << angle << " " << kind << " " << i;
+                EXPECT_EQ(bits(gotStart), bits(wantStart)) << angle << " " << kind << " " << i;
+                EXPECT_EQ(bits(gotEnd), bits(wantEnd)) << angle << " " << kind << " " << i;
+            }
+        }
+}
