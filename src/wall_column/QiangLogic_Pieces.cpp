@@ -211,7 +211,11 @@ int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const 
     if (!pieces) {
         const QiangPlacementPlans::State at = QiangPlacementPlans::stateOf(inputs);
         planned = planOf(inputs);
-        pieces = at.valid ? &plans.keep(inputs, at, std::move(planned)) : &planned;
+        // What was read past a member held for write is not kept: letting it go logs nothing.
+        const bool keepable = at.valid && !QiangPlacementPlans::anyHeldForWrite(inputs.walls) &&
+                              !QiangPlacementPlans::anyHeldForWrite(inputs.zhuIds) &&
+                              !QiangPlacementPlans::anyHeldForWrite(inputs.tqiangIds);
+        pieces = keepable ? &plans.keep(inputs, at, std::move(planned)) : &planned;
     }
     if (pieces->empty())
         return RTNORM;

@@ -1,6 +1,7 @@
 #include "wall_column/QiangPlacementPlans.h"
 
 #include "cad/AcDbDatabase.h"
+#include "cad/AcDbObject.h"
 #include "cad/AcRxClass.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/RegistOpSingle.h"
@@ -33,6 +34,16 @@ bool QiangPlacementPlans::sameIds(const AcArray<AcDbObjectId>& kept, const AcArr
 {
     // Equal stamps mean equal contents; a list made anew has a stamp of its own.
     return kept.contentStamp() == ids.contentStamp() || kept == ids;
+}
+
+bool QiangPlacementPlans::anyHeldForWrite(const AcArray<AcDbObjectId>& ids)
+{
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbObject* object = nullptr;
+        if (tessarel::cad::objectToOpen(ids[i], false, nullptr, object) == Acad::eOk && object->isWriteEnabled())
+            return true;
+    }
+    return false;
 }
 
 QiangPlacementPlans::State QiangPlacementPlans::stateOf(const PlacementInputs& in)

@@ -55,10 +55,14 @@ public:
     static bool onlyPiecesChangedSince(const AcArray<AcDbObjectId>& walls, std::uint64_t generation);
     // Whether two lists of ids hold the same ids in the same order.
     static bool sameIds(const AcArray<AcDbObjectId>& kept, const AcArray<AcDbObjectId>& ids);
+    // Whether one of the entities is open for write: a read of it fails, and letting it go
+    // unchanged (cancel) logs nothing, so nothing read while it is held may be kept.
+    static bool anyHeldForWrite(const AcArray<AcDbObjectId>& ids);
 
     // The pieces kept for the same inputs when nothing but pieces changed since; null otherwise.
     const std::vector<PlannedPiece>* find(const PlacementInputs& in);
-    // Keeps the pieces worked out from the drawing as it stood at at (a valid state); the kept ones.
+    // Keeps the pieces worked out from the drawing as it stood at at (a valid state), none of the
+    // inputs held for write; the kept ones.
     const std::vector<PlannedPiece>& keep(const PlacementInputs& in, const State& at, std::vector<PlannedPiece> pieces);
 
     static QiangPlacementPlans& instance();

@@ -485,4 +485,55 @@ TEST_F(QiangLogicPlacement, CreateQTJJ_Cross_AgainAfterAWallChange_AsAFreshPlace
     expectAgainAsAfresh<Floor>(build, cases);
 }
 
+// A member held for write while a placement reads it, then let go without a change (no change is
+// logged): the next placement reads it again, as a placement afresh does. One of two walls end to
+// end, a column, or the only wall of a floor (whose span group stays the same).
+TEST_F(QiangLogicPlacement, CreateQTJJ_Cross_AMemberHeldAtAPlacementAndLetGo_IsReadAgainAtTheNext)
+{
+    struct Floor {
+        AcDbObjectIdArray columns, walls;
+    };
+    auto build = [&](bool twoWalls) {
+        Floor f;
+        reinforcement(L"Ln/4", L"300");
+        for (double x : {0.0, 2500.0, 5000.0, 7500.0})
+            f.columns.append(column(zhu, x, 0));
+        if (twoWalls) {
+            f.walls.append(wall(masonry, {0, 0, 0}, {3750, 0, 0}));
+            f.walls.append(wall(masonry, {3750, 0, 0}, {7500, 0, 0}));
+        } else {
+            f.walls.append(wall(masonry, {0, 0, 0}, {7500, 0, 0}));
+        }
+        return f;
+    };
+    const struct {
+        const char* name;
+        bool twoWalls;
+        std::function<AcDbObjectId(const Floor&)> member;
+    } cases[] = {
+        {"one of two walls", true, [](const Floor& f) { return f.walls[1]; }},
+        {"a column", true, [](const Floor& f) { return f.columns[1]; }},
+        {"the only wall", false, [](const Floor& f) { return f.walls[0]; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbObjectIdArray out;
+        CQiangLogic::Instance()->CreateQTJJ_Cross(build(c.twoWalls).walls, out);
+        const auto expected = madePieces();
+        eraseAll(false);
+
+        const Floor f = build(c.twoWalls);
+        AcDbEntity* held = nullptr;
+        ASSERT_EQ(acdbOpenObject(held, c.member(f), AcDb::kForWrite), Acad::eOk);
+        CQiangLogic::Instance()->CreateQTJJ_Cross(f.walls, out);
+        const auto whileHeld = madePieces();
+        held->cancel();
+        eraseAll(true);
+        CQiangLogic::Instance()->CreateQTJJ_Cross(f.walls, out);
+        EXPECT_EQ(madePieces(), expected);
+        EXPECT_NE(whileHeld, expected) << "the held member was not read";
+        eraseAll(false);
+    }
+}
+
 } // namespace
