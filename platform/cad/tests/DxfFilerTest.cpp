@@ -657,6 +657,71 @@ TEST(DxfFilerTest, Writer_ItemsAtASubclassEndGoWhereTheSearchOfTheTextPutThem)
     }
 }
 
+// A text known when compiled is written as the same text given any way: under every code kind
+// (texts, a handle code, numbers and points, which refuse it), short and past the short length,
+// after an error, and as a marker while a subclass is watched (before and after the watched one),
+// with other items before and after it.
+TEST(DxfFilerTest, Writer_KnownTextsAreWrittenAsTheSameTextGivenAnyWay)
+{
+    using tessarel::cad::dxf::KnownText;
+    static constexpr KnownText kEntity(L"AcDbEntity");
+    static constexpr KnownText kOwn(L"CKvAcTrimableEnt");
+    static constexpr KnownText kEmpty(L"");
+    static constexpr KnownText kOne(L"1");
+    static constexpr KnownText kHundred(L"100");
+    static constexpr KnownText kShortest64(L"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijkl");
+    static constexpr KnownText kLong65(L"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklm");
+    static constexpr KnownText kLong600(
+        L"0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789"
+        L"0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789"
+        L"0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789"
+        L"0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789"
+        L"0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789"
+        L"0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789");
+    using Write = std::function<Acad::ErrorStatus(DxfTextWriter&, AcDb::DxfCode, bool known)>;
+    auto writing = [](const auto& text) {
+        return Write([&text](DxfTextWriter& w, AcDb::DxfCode code, bool known) {
+            return known ? w.writeKnownText(code, text) : w.writeItem(code, text.wide);
+        });
+    };
+    const std::vector<Write> texts = {writing(kEntity), writing(kOwn),        writing(kEmpty),  writing(kOne),
+                                      writing(kHundred), writing(kShortest64), writing(kLong65), writing(kLong600)};
+    const int codes[] = {100, 1, 8, 300, 5, 1005, 70, 90, 10, 40, 310, 2000};
+    enum class Before { Nothing, Items, Failed, Watched, WatchedBegun };
+    const char chunk[] = "\x01\x10\xFF";
+    for (Before before : {Before::Nothing, Before::Items, Before::Failed, Before::Watched, Before::WatchedBegun})
+        for (std::size_t t = 0; t < texts.size(); ++t)
+            for (int code : codes) {
+                std::string written[2];
+                Acad::ErrorStatus statuses[2];
+                int calls[2] = {0, 0};
+                for (bool known : {false, true}) {
+                    DxfTextWriter w;
+                    const std::function<void()> atEnd = [&] {
+                        ++calls[known];
+                        w.writeItem(AcDb::kDxfBinaryChunk, ads_binary{3, const_cast<char*>(chunk)});
+                    };
+                    if (before != Before::Nothing)
+                        w.writeItem(AcDb::kDxfInt16, static_cast<Adesk::Int16>(7));
+                    if (before == Before::Failed)
+                        w.writeItem(AcDb::kDxfInt16, L"refused");
+                    if (before == Before::Watched || before == Before::WatchedBegun)
+                        w.watchSubclassEnd(L"AcDbEntity", atEnd);
+                    if (before == Before::WatchedBegun)
+                        w.writeItem(AcDb::kDxfSubclass, L"AcDbEntity");
+                    statuses[known] = texts[t](w, static_cast<AcDb::DxfCode>(code), known);
+                    w.writeItem(AcDb::kDxfReal, 2.5);
+                    w.endSubclassWatch(true);
+                    written[known] = w.text();
+                }
+                const std::string at = std::to_string(static_cast<int>(before)) + " " + std::to_string(t) + " " +
+                                       std::to_string(code);
+                ASSERT_EQ(written[1], written[0]) << at;
+                ASSERT_EQ(statuses[1], statuses[0]) << at;
+                ASSERT_EQ(calls[1], calls[0]) << at;
+            }
+}
+
 TEST(DxfFilerTest, Reader_GivesTypedItemsAndPointsWithTheirFollowingCoordinates)
 {
     std::vector<Pair> pairs = pairsOf(" 10\n1.5\n 20\n2.5\n 30\n3.5\n 42\n-1.0\n 90\n7\n  1\nKL1\n 11\n4\n 21\n5\n");

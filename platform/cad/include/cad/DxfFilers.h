@@ -2,14 +2,21 @@
 // The DXF filers of the stand-in: one writes the items an object files as ASCII DXF text, the
 // other gives back the items of one object read from DXF text.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "cad/AcDbFiler.h"
+#include "cad/AcGePoint2d.h"
+#include "cad/AcGePoint3d.h"
+#include "cad/AcGeVector3d.h"
+#include "cad/DxfCodeTables.h"
 
 namespace tessarel::cad {
 
@@ -31,10 +38,44 @@ protected:
     std::wstring message_;
 };
 
-class DxfTextWriter : public DxfFilerBase {
+namespace dxf {
+
+// A text known when compiled (a class's name as its subclass marker) with its value line: its
+// characters are ASCII and no line break, as the compiler checks, so the line is each narrowed.
+template <std::size_t N>
+struct KnownText {
+    consteval KnownText(const wchar_t (&text)[N]) : wide(text)
+    {
+        for (std::size_t i = 0; i + 1 < N; ++i) {
+            if (text[i] < 1 || text[i] > 0x7F || text[i] == L'\n' || text[i] == L'\r')
+                throw "a known text is ASCII on one line";
+            line[i] = static_cast<char>(text[i]);
+        }
+        line[N - 1] = '\n';
+        if (text[N - 1] != 0)
+            throw "a known text ends with its null";
+    }
+    const wchar_t* wide;
+    char line[N]{}; // the characters and the line end
+};
+
+} // namespace dxf
+
+// Numbers are written inline where the writer is called as this class (the entity library's
+// field tables call it so): their group codes are then known when compiled, and the pair is a few
+// moves. The writes of numbers are forced inline there: the compiler would keep some as calls.
+class DxfTextWriter final : public DxfFilerBase {
 public:
     DxfTextWriter();
     ~DxfTextWriter() override;
+
+    // The filer as this class, or null for any other. The class's run-time type is the one of
+    // this library (its vtable is defined in one place, beside its writes), so the test is one
+    // comparison.
+    static DxfTextWriter* of(AcDbDxfFiler* filer)
+    {
+        return &typeid(*filer) == &typeid(DxfTextWriter) ? static_cast<DxfTextWriter*>(filer) : nullptr;
+    }
 
     // The length of the text written so far, without gathering it.
     std::size_t size() const { return text_.size() + pendingLength_; }
@@ -60,21 +101,49 @@ public:
 
     Acad::ErrorStatus writeItem(const resbuf& item) override;
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const ACHAR* value) override;
-    Acad::ErrorStatus writeItem(AcDb::DxfCode code, bool value) override;
-    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int8 value) override;
-    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int16 value) override;
-    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int32 value) override;
-    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::UInt8 value) override;
-    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::UInt16 value) override;
-    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::UInt32 value) override;
-    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int64 value) override;
-    Acad::ErrorStatus writeItem(AcDb::DxfCode code, double value) override;
-    Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcGePoint2d& value) override;
-    Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcGePoint3d& value) override;
-    Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcGeVector3d& value) override;
+    [[gnu::always_inline]] Acad::ErrorStatus writeItem(AcDb::DxfCode code, bool value) override { return writeInteger(code, value ? 1 : 0); }
+    [[gnu::always_inline]] Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int8 value) override { return writeInteger(code, value); }
+    [[gnu::always_inline]] Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int16 value) override { return writeInteger(code, value); }
+    [[gnu::always_inline]] Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int32 value) override { return writeInteger(code, value); }
+    [[gnu::always_inline]] Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::UInt8 value) override { return writeInteger(code, value); }
+    [[gnu::always_inline]] Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::UInt16 value) override { return writeInteger(code, value); }
+    [[gnu::always_inline]] Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::UInt32 value) override { return writeInteger(code, value); }
+    [[gnu::always_inline]] Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int64 value) override { return writeInteger(code, value); }
+    [[gnu::always_inline]] Acad::ErrorStatus writeItem(AcDb::DxfCode code, double value) override { return writeReal(code, value); }
+    [[gnu::always_inline]] Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcGePoint2d& value) override
+    {
+        const double xy[2] = {value.x, value.y};
+        return writeCoordinates<2>(code, xy);
+    }
+    [[gnu::always_inline]] Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcGePoint3d& value) override
+    {
+        const double xyz[3] = {value.x, value.y, value.z};
+        return writeCoordinates<3>(code, xyz);
+    }
+    [[gnu::always_inline]] Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcGeVector3d& value) override
+    {
+        const double xyz[3] = {value.x, value.y, value.z};
+        return writeCoordinates<3>(code, xyz);
+    }
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcDbObjectId& value) override;
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcDbHandle& value) override;
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const ads_binary& value) override;
+    // The same as writeItem(code, text.wide), its value line copied as it was made when compiled.
+    template <std::size_t N>
+    Acad::ErrorStatus writeKnownText(AcDb::DxfCode code, const dxf::KnownText<N>& text)
+    {
+        if (watched_ && code == AcDb::kDxfSubclass) [[unlikely]]
+            subclassMarker(text.wide);
+        const dxf::ValueType t = dxf::tabledTypeOf(code);
+        if (status_ != Acad::eOk || (t != dxf::ValueType::String && t != dxf::ValueType::Handle) ||
+            N > kShortText + 1) [[unlikely]]
+            return writeMadeText(code, text.wide);
+        char* at = room(dxf::kCodeLineChars + N);
+        const std::size_t codeLength = dxf::putTabledCodeLine(at, code);
+        std::memcpy(at + codeLength, text.line, N);
+        pendingLength_ += codeLength + N;
+        return status_;
+    }
     // Pairs another writer made (its text), written as they are: a name written for many objects
     // is made once. A subclass watch does not see them.
     Acad::ErrorStatus writeMadePairs(std::string_view pairs);
@@ -100,6 +169,12 @@ public:
     }
 
 private:
+    // Whether a code's values are written as integers.
+    static constexpr bool isIntegerType(dxf::ValueType t)
+    {
+        return t == dxf::ValueType::Int16 || t == dxf::ValueType::Int32 || t == dxf::ValueType::Int64 ||
+               t == dxf::ValueType::Bool;
+    }
     // A subclass marker about to be written, while a subclass is watched.
     void subclassMarker(const ACHAR* name);
     // Inline in the writer's own source: each item's entry point makes its pair without a further
@@ -107,18 +182,85 @@ private:
     inline Acad::ErrorStatus writeText(int code, std::string_view value);
     // A number by its code's type: an integer code takes a real as its whole part, a real code an
     // integer as a real.
-    inline Acad::ErrorStatus writeInteger(int code, long long integer);
-    inline Acad::ErrorStatus writeReal(int code, double real);
+    [[gnu::always_inline]] Acad::ErrorStatus writeInteger(int code, long long integer)
+    {
+        // Flags and counts: a tabled code, a value of the table, room at the pending end.
+        if (status_ == Acad::eOk && code >= 0 && code < dxf::kTabledCodes &&
+            isIntegerType(dxf::kTypeOfCode[static_cast<std::size_t>(code)]) && integer >= dxf::kFirstSixColumns &&
+            integer < dxf::kFirstSixColumns + static_cast<long long>(dxf::kSixColumns.size()) &&
+            pendingLength_ + 2 * 8 <= kPending) [[likely]] {
+            putShortPair(code, dxf::kSixColumns[static_cast<std::size_t>(integer - dxf::kFirstSixColumns)].data(), 7);
+            return Acad::eOk;
+        }
+        return writeAnyInteger(code, integer);
+    }
+    [[gnu::always_inline]] Acad::ErrorStatus writeReal(int code, double real)
+    {
+        // Zeros: most reals of a floor.
+        if (status_ == Acad::eOk && std::bit_cast<std::uint64_t>(real) == 0 && code >= 0 && code < dxf::kTabledCodes &&
+            pendingLength_ + 2 * 8 <= kPending) [[likely]] {
+            const dxf::ValueType t = dxf::kTypeOfCode[static_cast<std::size_t>(code)];
+            if (t == dxf::ValueType::Real || t == dxf::ValueType::Point) {
+                putShortPair(code, "0.0\n\0\0\0", 4);
+                return Acad::eOk;
+            }
+        }
+        return writeAnyReal(code, real);
+    }
     // The same for any code and value: the two above make the pairs met most (small integers,
     // zeros) themselves and hand every other to these.
     Acad::ErrorStatus writeAnyInteger(int code, long long integer);
     Acad::ErrorStatus writeAnyReal(int code, double real);
     // A pair of a tabled code and a text of up to seven characters and its line end, given as the
     // eight bytes to copy, at the pending end, which has room for it.
-    inline void putShortPair(int code, const char* text, std::size_t textLength);
-    template <int Count> inline Acad::ErrorStatus writeCoordinates(int code, const double* xyz);
+    [[gnu::always_inline]] void putShortPair(int code, const char* text, std::size_t textLength)
+    {
+        char* at = pending_.data() + pendingLength_;
+        const dxf::CodeLine& line = dxf::kCodeLines[static_cast<std::size_t>(code)];
+        std::memcpy(at, line.text, sizeof line.text);
+        std::memcpy(at + line.length, text, 8);
+        pendingLength_ += line.length + textLength;
+    }
+    template <int Count>
+    [[gnu::always_inline]] Acad::ErrorStatus writeCoordinates(int code, const double* xyz)
+    {
+        if (status_ != Acad::eOk)
+            return status_;
+        if (dxf::tabledTypeOf(code) != dxf::ValueType::Point)
+            return status_ = Acad::eInvalidDxfCode;
+        char* const start = room(Count * (dxf::kCodeLineChars + dxf::kRealChars + 1));
+        char* at = start;
+        // The point codes end below 1014 and are tabled with their y and z codes. Each axis in
+        // line: the pairs of a point are a floor's most.
+        auto axis = [&](int a) {
+            const dxf::CodeLine& line = dxf::kCodeLines[static_cast<std::size_t>(code + 10 * a)];
+            std::memcpy(at, line.text, sizeof line.text);
+            at += line.length;
+            at += putReal(at, xyz[a]);
+            *at++ = '\n';
+        };
+        axis(0);
+        axis(1);
+        if constexpr (Count == 3)
+            axis(2);
+        pendingLength_ += static_cast<std::size_t>(at - start);
+        return status_;
+    }
     // A real's text at `at`, which has room for dxf::kRealChars; answers its length.
-    inline std::size_t putReal(char* at, double real);
+    [[gnu::always_inline]] std::size_t putReal(char* at, double real)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(real);
+        if (bits == 0) {
+            std::memcpy(at, "0.0", 3);
+            return 3;
+        }
+        MadeReal& made = madeReals_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kMadeRealBits)];
+        if (made.bits != bits) [[unlikely]]
+            return makeReal(made, at, real);
+        // The whole slot: the room holds it, and what lies past the text is written over.
+        std::memcpy(at, made.text.data(), made.text.size());
+        return made.length;
+    }
     // A text that is not ASCII or is long: made UTF-8 whole (and kept when short).
     Acad::ErrorStatus writeMadeText(int code, const ACHAR* value);
     // Whether the text is the one last made UTF-8 by the text entry point.
@@ -151,6 +293,8 @@ private:
     };
     static constexpr int kMadeRealBits = 8;
     std::array<MadeReal, std::size_t{1} << kMadeRealBits> madeReals_{};
+    // A nonzero real not in its slot: its text at `at`, kept in the slot when it fits.
+    std::size_t makeReal(MadeReal& made, char* at, double real);
 
     // Nearly every text of a drawing is short: made UTF-8 where its pair is made.
     static constexpr std::size_t kShortText = 64;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cad/AcDbFiler.h"
+#include "cad/DxfFilers.h"
 #include "filer/DxfReadLoop.h"
 
 Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
@@ -56,7 +57,11 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const
     assertReadEnabled();
     if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk)
         return es;
-    filer->writeItem(AcDb::kDxfSubclass, L"AcDbEntity");
+    static constexpr tessarel::cad::dxf::KnownText kSubclass(L"AcDbEntity");
+    if (tessarel::cad::DxfTextWriter* writer = tessarel::cad::DxfTextWriter::of(filer))
+        writer->writeKnownText(AcDb::kDxfSubclass, kSubclass);
+    else
+        filer->writeItem(AcDb::kDxfSubclass, kSubclass.wide);
     filer->writeItem(AcDb::kDxfLayerName, layer());
     const ACHAR* type = linetype();
     if (*type && std::wcscmp(type, L"ByLayer") != 0)

@@ -19,7 +19,7 @@
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
 #include "cad/DxfText.h"
-#include "filer/DxfCodeTables.h"
+#include "cad/DxfCodeTables.h"
 #include "filer/HandleHex.h"
 #include "win32/Utf8.h"
 #include "win32/Utf8Buffer.h"
@@ -98,17 +98,6 @@ namespace {
 
 using dxf::putTabledCodeLine;
 using dxf::tabledTypeOf;
-
-// The six columns and line end of the values met most, from -99 to 999: written at once.
-constexpr long long kFirstSixColumns = -99;
-constexpr auto kSixColumns = [] {
-    std::array<std::array<char, 8>, 1099> texts{};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::size_t length = dxf::putRightAligned(texts[i].data(), kFirstSixColumns + static_cast<long long>(i), 6);
-        texts[i][length] = '\n';
-    }
-    return texts;
-}();
 
 // Both upper-case hex digits of each of `count` bytes at `hex`. Sixteen bytes at a time where the
 // processor has 16-byte integer vectors: a chunk of proxy graphics is up to 127 bytes, and every
@@ -192,48 +181,6 @@ inline Acad::ErrorStatus DxfTextWriter::writeText(int code, std::string_view val
     return status_;
 }
 
-// Whether a code's values are written as integers.
-constexpr bool isIntegerType(ValueType t)
-{
-    return t == ValueType::Int16 || t == ValueType::Int32 || t == ValueType::Int64 || t == ValueType::Bool;
-}
-
-inline void DxfTextWriter::putShortPair(int code, const char* text, std::size_t textLength)
-{
-    char* at = pending_.data() + pendingLength_;
-    const dxf::CodeLine& line = dxf::kCodeLines[static_cast<std::size_t>(code)];
-    std::memcpy(at, line.text, sizeof line.text);
-    std::memcpy(at + line.length, text, 8);
-    pendingLength_ += line.length + textLength;
-}
-
-inline Acad::ErrorStatus DxfTextWriter::writeInteger(int code, long long integer)
-{
-    // Flags and counts: a tabled code, a value of the table, room at the pending end.
-    if (status_ == Acad::eOk && code >= 0 && code < dxf::kTabledCodes &&
-        isIntegerType(dxf::kTypeOfCode[static_cast<std::size_t>(code)]) && integer >= kFirstSixColumns &&
-        integer < kFirstSixColumns + static_cast<long long>(kSixColumns.size()) &&
-        pendingLength_ + 2 * 8 <= kPending) [[likely]] {
-        putShortPair(code, kSixColumns[static_cast<std::size_t>(integer - kFirstSixColumns)].data(), 7);
-        return Acad::eOk;
-    }
-    return writeAnyInteger(code, integer);
-}
-
-inline Acad::ErrorStatus DxfTextWriter::writeReal(int code, double real)
-{
-    // Zeros: most reals of a floor.
-    if (status_ == Acad::eOk && std::bit_cast<std::uint64_t>(real) == 0 && code >= 0 && code < dxf::kTabledCodes &&
-        pendingLength_ + 2 * 8 <= kPending) [[likely]] {
-        const ValueType t = dxf::kTypeOfCode[static_cast<std::size_t>(code)];
-        if (t == ValueType::Real || t == ValueType::Point) {
-            putShortPair(code, "0.0\n\0\0\0", 4);
-            return Acad::eOk;
-        }
-    }
-    return writeAnyReal(code, real);
-}
-
 Acad::ErrorStatus DxfTextWriter::writeAnyInteger(int code, long long integer)
 {
     if (status_ != Acad::eOk)
@@ -270,52 +217,15 @@ Acad::ErrorStatus DxfTextWriter::writeAnyReal(int code, double real)
     return status_;
 }
 
-inline std::size_t DxfTextWriter::putReal(char* at, double real)
+std::size_t DxfTextWriter::makeReal(MadeReal& made, char* at, double real)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(real);
-    if (bits == 0) {
-        std::memcpy(at, "0.0", 3);
-        return 3;
-    }
-    MadeReal& made = madeReals_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kMadeRealBits)];
-    if (made.bits != bits) [[unlikely]] {
-        const std::size_t length = dxf::putReal(at, real);
-        if (length > made.text.size())
-            return length;
-        made.bits = bits;
-        made.length = length;
-        std::memcpy(made.text.data(), at, length);
+    const std::size_t length = dxf::putReal(at, real);
+    if (length > made.text.size())
         return length;
-    }
-    // The whole slot: the room holds it, and what lies past the text is written over.
-    std::memcpy(at, made.text.data(), made.text.size());
-    return made.length;
-}
-
-template <int Count>
-inline Acad::ErrorStatus DxfTextWriter::writeCoordinates(int code, const double* xyz)
-{
-    if (status_ != Acad::eOk)
-        return status_;
-    if (tabledTypeOf(code) != ValueType::Point)
-        return status_ = Acad::eInvalidDxfCode;
-    char* const start = room(Count * (dxf::kCodeLineChars + dxf::kRealChars + 1));
-    char* at = start;
-    // The point codes end below 1014 and are tabled with their y and z codes. Each axis in line:
-    // the pairs of a point are a floor's most.
-    auto axis = [&](int a) {
-        const dxf::CodeLine& line = dxf::kCodeLines[static_cast<std::size_t>(pointFollowCode(code, a))];
-        std::memcpy(at, line.text, sizeof line.text);
-        at += line.length;
-        at += putReal(at, xyz[a]);
-        *at++ = '\n';
-    };
-    axis(0);
-    axis(1);
-    if constexpr (Count == 3)
-        axis(2);
-    pendingLength_ += static_cast<std::size_t>(at - start);
-    return status_;
+    made.bits = std::bit_cast<std::uint64_t>(real);
+    made.length = length;
+    std::memcpy(made.text.data(), at, length);
+    return length;
 }
 
 Acad::ErrorStatus DxfTextWriter::writeItem(const resbuf& item)
@@ -418,34 +328,6 @@ bool DxfTextWriter::sameAsLastMade(const ACHAR* value) const
     while (i < length && value[i] == lastMade_[i])
         ++i;
     return i == length && value[i] == 0 && length;
-}
-
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, bool value) { return writeInteger(code, value ? 1 : 0); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int8 value) { return writeInteger(code, value); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int16 value) { return writeInteger(code, value); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int32 value) { return writeInteger(code, value); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::UInt8 value) { return writeInteger(code, value); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::UInt16 value) { return writeInteger(code, value); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::UInt32 value) { return writeInteger(code, value); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int64 value) { return writeInteger(code, value); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, double value) { return writeReal(code, value); }
-
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcGePoint2d& value)
-{
-    const double xy[2] = {value.x, value.y};
-    return writeCoordinates<2>(code, xy);
-}
-
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcGePoint3d& value)
-{
-    const double xyz[3] = {value.x, value.y, value.z};
-    return writeCoordinates<3>(code, xyz);
-}
-
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcGeVector3d& value)
-{
-    const double xyz[3] = {value.x, value.y, value.z};
-    return writeCoordinates<3>(code, xyz);
 }
 
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcDbObjectId& value)

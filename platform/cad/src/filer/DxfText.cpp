@@ -1,6 +1,6 @@
 #include "cad/DxfText.h"
 
-#include "filer/DxfCodeTables.h"
+#include "cad/DxfCodeTables.h"
 
 #include <algorithm>
 #include <array>

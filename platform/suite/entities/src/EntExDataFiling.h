@@ -30,7 +30,11 @@ struct ExDataFiling {
 
     static void dwgOut(AcDbDwgFiler* filer, const Held& held) { dwgOutExData(filer, of(held)); }
     static void dwgIn(AcDbDwgFiler* filer, Held& held) { dwgInExData(filer, made(held)); }
-    static void dxfOut(AcDbDxfFiler* filer, const Held& held) { Table::dxfOut(filer, of(held)); }
+    template <class Filer>
+    static void dxfOut(Filer* filer, const Held& held)
+    {
+        Table::dxfOut(filer, of(held));
+    }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer, Held& held) { return Table::dxfIn(filer, made(held)); }
     // The empty record has nothing a transformation moves.
     static void transform(Held& held, const FieldTransform& t, FieldRole role)

@@ -329,8 +329,8 @@ Acad::ErrorStatus CKvAcEntity::dwgInOwnFields(AcDbDwgFiler* filer)
 
 Acad::ErrorStatus CKvAcEntity::dxfOutOwnFields(AcDbDxfFiler* filer) const
 {
-    filer->writeItem(AcDb::kDxfSubclass, L"CKvAcEntity");
-    return dxfOutTable(fieldTable(), *this, filer, kEntityVersion);
+    static constexpr tessarel::cad::dxf::KnownText kSubclass(L"CKvAcEntity");
+    return dxfOutSubclassTable(fieldTable(), *this, filer, kSubclass, kEntityVersion);
 }
 
 Acad::ErrorStatus CKvAcEntity::dxfInOwnFields(AcDbDxfFiler* filer)

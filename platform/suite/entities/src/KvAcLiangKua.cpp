@@ -68,8 +68,8 @@ Acad::ErrorStatus CKvAcLiangKua::dxfOutOwnFields(AcDbDxfFiler* filer) const
 {
     if (Acad::ErrorStatus es = CKvAcEntity::dxfOutOwnFields(filer); es != Acad::eOk)
         return es;
-    filer->writeItem(AcDb::kDxfSubclass, L"CKvAcLiangKua");
-    if (Acad::ErrorStatus es = dxfOutTable(fieldTable(), *this, filer, kKuaVersion); es != Acad::eOk)
+    static constexpr tessarel::cad::dxf::KnownText kSubclass(L"CKvAcLiangKua");
+    if (Acad::ErrorStatus es = dxfOutSubclassTable(fieldTable(), *this, filer, kSubclass, kKuaVersion); es != Acad::eOk)
         return es;
     filer->writeItem(AcDb::kDxfInt32, static_cast<Adesk::Int32>(m_apply));
     return filer->filerStatus();

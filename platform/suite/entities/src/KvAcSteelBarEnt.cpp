@@ -84,7 +84,11 @@ struct HeldLabelsFiling : NoTransform {
         Codec::dwgIn(filer, labels);
         keep(held, std::move(labels));
     }
-    static void dxfOut(AcDbDxfFiler* filer, const Held& held) { Codec::dxfOut(filer, of(held)); }
+    template <class Filer>
+    static void dxfOut(Filer* filer, const Held& held)
+    {
+        Codec::dxfOut(filer, of(held));
+    }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer, Held& held)
     {
         Labels labels;

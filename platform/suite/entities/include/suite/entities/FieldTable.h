@@ -6,7 +6,7 @@
 // (vertices, spans, haunch records) file through their own tables. Filing out through the undo
 // record's filer, or the drawing file's, calls its writes directly: a table files out through
 // any of these filer types, told apart once a table; reading a drawing file's object through its tape filer calls its reads
-// directly the same way.
+// directly the same way, and so does writing DXF text through the DXF writer.
 #include <algorithm>
 #include <concepts>
 #include <functional>
@@ -21,6 +21,7 @@
 #include "cad/AcDbHandle.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/DrawingFileFiler.h"
+#include "cad/DxfFilers.h"
 #include "cad/AcGeMatrix3d.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
@@ -34,6 +35,7 @@ namespace tessarel::suite::entities {
 using PackingFiler = tessarel::cad::PackingFiler;
 using DrawingFileFiler = tessarel::cad::DrawingFileFiler;
 using ValueTapeFiler = tessarel::cad::ValueTapeFiler;
+using DxfTextWriter = tessarel::cad::DxfTextWriter;
 
 // How transformBy treats a member. Plain members do not move; Length scales with the
 // transformation; Bulge changes sign under a mirroring; Angle turns with the XY rotation.
@@ -59,6 +61,16 @@ decltype(auto) withReaderType(AcDbDwgFiler* filer, Read read)
     if (ValueTapeFiler* tape = ValueTapeFiler::of(filer))
         return read(tape);
     return read(filer);
+}
+
+// Calls write(filer) with the filer as the DXF text writer when it is one, whose number writes are
+// then made inline, and as a filer of any type otherwise.
+template <class Write>
+decltype(auto) withDxfWriterType(AcDbDxfFiler* filer, Write write)
+{
+    if (DxfTextWriter* writer = DxfTextWriter::of(filer))
+        return write(writer);
+    return write(filer);
 }
 
 // What a codec's transform needs to know of the transformation.
@@ -104,7 +116,11 @@ struct FieldLine {
     {
         Codec::dwgIn(f, o.*member);
     }
-    void dxfOut(const Owner& o, AcDbDxfFiler* f) const { Codec::dxfOut(f, o.*member); }
+    template <class Filer>
+    void dxfOut(const Owner& o, Filer* f) const
+    {
+        Codec::dxfOut(f, o.*member);
+    }
     Acad::ErrorStatus dxfIn(Owner& o, AcDbDxfFiler* f) const { return Codec::dxfIn(f, o.*member); }
     void transform(Owner& o, const FieldTransform& t) const { Codec::transform(o.*member, t, role); }
     // Gives the copy the member as filing it out and in would, without the filed values; false
@@ -137,7 +153,11 @@ public:
     }
     void dwgOut(const Owner& o, PackingFiler* f) const { filing_->dwgOut(o, f); }
     void dwgOut(const Owner& o, DrawingFileFiler* f) const { filing_->dwgOut(o, f); }
-    void dxfOut(const Owner& o, AcDbDxfFiler* f) const { filing_->dxfOut(o, f); }
+    void dxfOut(const Owner& o, AcDbDxfFiler* f) const
+    {
+        withDxfWriterType(f, [&](auto* filer) { filing_->dxfOut(o, filer); });
+    }
+    void dxfOut(const Owner& o, DxfTextWriter* f) const { filing_->dxfOut(o, f); }
     void transform(Owner& o, const FieldTransform& t) const { filing_->transform(o, t); }
     // The lines a table of version `filed` holds; reading DXF stops at the first item that fails.
     void dwgIn(Owner& o, AcDbDwgFiler* f, Adesk::UInt16 filed) const
@@ -161,6 +181,7 @@ private:
         virtual void dwgIn(Owner&, AcDbDwgFiler*, Adesk::UInt16 filed) const = 0;
         virtual void dwgIn(Owner&, ValueTapeFiler*, Adesk::UInt16 filed) const = 0;
         virtual void dxfOut(const Owner&, AcDbDxfFiler*) const = 0;
+        virtual void dxfOut(const Owner&, DxfTextWriter*) const = 0;
         virtual Acad::ErrorStatus dxfIn(Owner&, AcDbDxfFiler*, Adesk::UInt16 filed) const = 0;
         virtual void transform(Owner&, const FieldTransform&) const = 0;
         virtual bool copy(Owner&, const Owner&, const IdCopy&, Adesk::UInt16 version) const = 0;
@@ -186,7 +207,10 @@ private:
         {
             std::apply([&](const L&... l) { ((l.since <= filed ? l.dwgIn(o, f) : void()), ...); }, lines);
         }
-        void dxfOut(const Owner& o, AcDbDxfFiler* f) const override
+        void dxfOut(const Owner& o, AcDbDxfFiler* f) const override { writeOut(o, f); }
+        void dxfOut(const Owner& o, DxfTextWriter* f) const override { writeOut(o, f); }
+        template <class Filer>
+        void writeOut(const Owner& o, Filer* f) const
         {
             std::apply([&](const L&... l) { (l.dxfOut(o, f), ...); }, lines);
         }
@@ -288,13 +312,43 @@ Acad::ErrorStatus dwgInTable(const FieldTable<Owner>& table, Owner& owner, AcDbD
     return withReaderType(filer, [&](auto* f) { return dwgInTableThrough(table, owner, f, version); });
 }
 
-template <class Owner>
-Acad::ErrorStatus dxfOutTable(const FieldTable<Owner>& table, const Owner& owner, AcDbDxfFiler* filer,
-                              Adesk::UInt16 version)
+template <class Owner, class Filer>
+Acad::ErrorStatus dxfOutTableThrough(const FieldTable<Owner>& table, const Owner& owner, Filer* filer,
+                                     Adesk::UInt16 version)
 {
     filer->writeItem(AcDb::kDxfInt16, static_cast<Adesk::Int16>(version));
     table.dxfOut(owner, filer);
     return filer->filerStatus();
+}
+
+template <class Owner>
+Acad::ErrorStatus dxfOutTable(const FieldTable<Owner>& table, const Owner& owner, AcDbDxfFiler* filer,
+                              Adesk::UInt16 version)
+{
+    return withDxfWriterType(filer, [&](auto* f) { return dxfOutTableThrough(table, owner, f, version); });
+}
+
+// A class's subclass marker, its name known when compiled: the DXF writer copies the line made then.
+template <std::size_t N>
+void dxfOutSubclassMarker(AcDbDxfFiler* filer, const tessarel::cad::dxf::KnownText<N>& name)
+{
+    filer->writeItem(AcDb::kDxfSubclass, name.wide);
+}
+template <std::size_t N>
+void dxfOutSubclassMarker(DxfTextWriter* filer, const tessarel::cad::dxf::KnownText<N>& name)
+{
+    filer->writeKnownText(AcDb::kDxfSubclass, name);
+}
+
+// The marker of the class, then its table.
+template <class Owner, std::size_t N>
+Acad::ErrorStatus dxfOutSubclassTable(const FieldTable<Owner>& table, const Owner& owner, AcDbDxfFiler* filer,
+                                      const tessarel::cad::dxf::KnownText<N>& name, Adesk::UInt16 version)
+{
+    return withDxfWriterType(filer, [&](auto* f) {
+        dxfOutSubclassMarker(f, name);
+        return dxfOutTableThrough(table, owner, f, version);
+    });
 }
 
 template <class Owner>
@@ -371,7 +425,8 @@ struct FieldCodec<int> : NoTransform, ValueCopy {
         if (f->readInt32(&r) == Acad::eOk)
             v = r;
     }
-    static void dxfOut(AcDbDxfFiler* f, int v) { f->writeItem(AcDb::kDxfInt32, static_cast<Adesk::Int32>(v)); }
+    template <class Filer>
+    static void dxfOut(Filer* f, int v) { f->writeItem(AcDb::kDxfInt32, static_cast<Adesk::Int32>(v)); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, int& v)
     {
         return dxfInItem(f, AcDb::kDxfInt32, v, [](const resbuf& item) { return item.resval.rlong; });
@@ -384,7 +439,8 @@ struct FieldCodec<bool> : NoTransform, ValueCopy {
     static void dwgOut(Filer* f, bool v) { f->writeBool(v); }
     template <class Filer>
     static void dwgIn(Filer* f, bool& v) { f->readBool(&v); }
-    static void dxfOut(AcDbDxfFiler* f, bool v) { f->writeItem(AcDb::kDxfBool, v); }
+    template <class Filer>
+    static void dxfOut(Filer* f, bool v) { f->writeItem(AcDb::kDxfBool, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, bool& v)
     {
         return dxfInItem(f, AcDb::kDxfBool, v, [](const resbuf& item) { return item.resval.rint != 0; });
@@ -397,7 +453,8 @@ struct FieldCodec<double> : ValueCopy {
     static void dwgOut(Filer* f, double v) { f->writeDouble(v); }
     template <class Filer>
     static void dwgIn(Filer* f, double& v) { f->readDouble(&v); }
-    static void dxfOut(AcDbDxfFiler* f, double v) { f->writeItem(AcDb::kDxfReal, v); }
+    template <class Filer>
+    static void dxfOut(Filer* f, double v) { f->writeItem(AcDb::kDxfReal, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, double& v)
     {
         return dxfInItem(f, AcDb::kDxfReal, v, [](const resbuf& item) { return item.resval.rreal; });
@@ -416,7 +473,8 @@ struct FieldCodec<CString> : NoTransform {
         if (f->readString(text) == Acad::eOk)
             v = CString(text.c_str());
     }
-    static void dxfOut(AcDbDxfFiler* f, const CString& v) { f->writeItem(AcDb::kDxfXTextString, v.GetString()); }
+    template <class Filer>
+    static void dxfOut(Filer* f, const CString& v) { f->writeItem(AcDb::kDxfXTextString, v.GetString()); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, CString& v)
     {
         return dxfInItem(f, AcDb::kDxfXTextString, v,
@@ -436,7 +494,8 @@ struct FieldCodec<AcGePoint3d> : ValueCopy {
     static void dwgOut(Filer* f, const AcGePoint3d& v) { f->writePoint3d(v); }
     template <class Filer>
     static void dwgIn(Filer* f, AcGePoint3d& v) { f->readPoint3d(&v); }
-    static void dxfOut(AcDbDxfFiler* f, const AcGePoint3d& v) { f->writeItem(AcDb::kDxfXCoord, v); }
+    template <class Filer>
+    static void dxfOut(Filer* f, const AcGePoint3d& v) { f->writeItem(AcDb::kDxfXCoord, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcGePoint3d& v)
     {
         return dxfInItem(f, AcDb::kDxfXCoord, v, [](const resbuf& item) {
@@ -452,7 +511,8 @@ struct FieldCodec<AcGeVector3d> : ValueCopy {
     static void dwgOut(Filer* f, const AcGeVector3d& v) { f->writeVector3d(v); }
     template <class Filer>
     static void dwgIn(Filer* f, AcGeVector3d& v) { f->readVector3d(&v); }
-    static void dxfOut(AcDbDxfFiler* f, const AcGeVector3d& v)
+    template <class Filer>
+    static void dxfOut(Filer* f, const AcGeVector3d& v)
     {
         f->writeItem(static_cast<AcDb::DxfCode>(11), AcGePoint3d(v.x, v.y, v.z));
     }
@@ -472,7 +532,8 @@ struct FieldCodec<AcDbHandle> : NoTransform, ValueCopy {
     static void dwgOut(Filer* f, const AcDbHandle& v) { f->writeAcDbHandle(v); }
     template <class Filer>
     static void dwgIn(Filer* f, AcDbHandle& v) { f->readAcDbHandle(&v); }
-    static void dxfOut(AcDbDxfFiler* f, const AcDbHandle& v) { f->writeItem(AcDb::kDxfArbHandle, v); }
+    template <class Filer>
+    static void dxfOut(Filer* f, const AcDbHandle& v) { f->writeItem(AcDb::kDxfArbHandle, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcDbHandle& v)
     {
         return dxfInItem(f, AcDb::kDxfArbHandle, v, [](const resbuf& item) {
@@ -494,7 +555,8 @@ struct FieldCodec<AcDbObjectId> : NoTransform {
         if (f->readSoftPointerId(&id) == Acad::eOk)
             v = id;
     }
-    static void dxfOut(AcDbDxfFiler* f, const AcDbObjectId& v) { f->writeItem(AcDb::kDxfSoftPointerId, v); }
+    template <class Filer>
+    static void dxfOut(Filer* f, const AcDbObjectId& v) { f->writeItem(AcDb::kDxfSoftPointerId, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcDbObjectId& v)
     {
         resbuf item;
@@ -520,7 +582,8 @@ struct CountCodec {
             return 0;
         return static_cast<std::size_t>(n);
     }
-    static void dxfOut(AcDbDxfFiler* f, std::size_t n)
+    template <class Filer>
+    static void dxfOut(Filer* f, std::size_t n)
     {
         f->writeItem(static_cast<AcDb::DxfCode>(91), static_cast<Adesk::Int32>(n));
     }
@@ -555,7 +618,8 @@ struct FieldCodec<std::vector<V>> {
             E::dwgIn(f, v.back());
         }
     }
-    static void dxfOut(AcDbDxfFiler* f, const std::vector<V>& v)
+    template <class Filer>
+    static void dxfOut(Filer* f, const std::vector<V>& v)
     {
         CountCodec::dxfOut(f, v.size());
         for (const auto& e : v)
@@ -625,7 +689,8 @@ struct MapCodec : NoTransform {
             m[std::move(k)] = std::move(v);
         }
     }
-    static void dxfOut(AcDbDxfFiler* f, const M& m)
+    template <class Filer>
+    static void dxfOut(Filer* f, const M& m)
     {
         CountCodec::dxfOut(f, m.size());
         for (const auto& [k, v] : m) {
@@ -682,7 +747,8 @@ struct FieldCodec<std::set<V>> : NoTransform {
         FieldCodec<std::vector<V>>::dwgIn(f, v);
         s = std::set<V>(v.begin(), v.end());
     }
-    static void dxfOut(AcDbDxfFiler* f, const std::set<V>& s) { FieldCodec<std::vector<V>>::dxfOut(f, {s.begin(), s.end()}); }
+    template <class Filer>
+    static void dxfOut(Filer* f, const std::set<V>& s) { FieldCodec<std::vector<V>>::dxfOut(f, {s.begin(), s.end()}); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, std::set<V>& s)
     {
         std::vector<V> v;
@@ -711,7 +777,8 @@ struct FieldCodec<R, std::void_t<decltype(R::fieldTable())>> {
     static void dwgOut(Filer* f, const R& r) { R::fieldTable().dwgOut(r, f); }
     template <class Filer>
     static void dwgIn(Filer* f, R& r) { R::fieldTable().dwgIn(r, f, tFiledTableVersion); }
-    static void dxfOut(AcDbDxfFiler* f, const R& r) { R::fieldTable().dxfOut(r, f); }
+    template <class Filer>
+    static void dxfOut(Filer* f, const R& r) { R::fieldTable().dxfOut(r, f); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, R& r) { return R::fieldTable().dxfIn(r, f, tFiledTableVersion); }
     static void transform(R& r, const FieldTransform& t, FieldRole) { R::fieldTable().transform(r, t); }
     static bool copy(R& to, const R& from, const IdCopy& ids) { return R::fieldTable().copy(to, from, ids, tFiledTableVersion); }
@@ -735,7 +802,8 @@ struct FieldCodec<std::unique_ptr<T>> {
         p = std::make_unique<T>();
         p->dwgInOwnFields(f);
     }
-    static void dxfOut(AcDbDxfFiler* f, const std::unique_ptr<T>& p)
+    template <class Filer>
+    static void dxfOut(Filer* f, const std::unique_ptr<T>& p)
     {
         if (p)
             p->dxfOutOwnFields(f);

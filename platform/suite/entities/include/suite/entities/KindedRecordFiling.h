@@ -107,7 +107,8 @@ struct KindedRecordCodec {
             p->dwgInOwnFields(f);
     }
 
-    static void dxfOut(AcDbDxfFiler* f, const std::unique_ptr<Base>& p)
+    template <class Filer>
+    static void dxfOut(Filer* f, const std::unique_ptr<Base>& p)
     {
         FieldCodec<int>::dxfOut(f, p ? p->GetKind() : 0);
         if (p)

@@ -49,8 +49,8 @@ class OdBGData;
     {                                                                                                                \
         if (Acad::ErrorStatus es = PARENT_CLASS::dxfOutOwnFields(filer); es != Acad::eOk)                            \
             return es;                                                                                               \
-        filer->writeItem(AcDb::kDxfSubclass, TESSAREL_CAD_WIDE_(CLASS_NAME));                                        \
-        return tessarel::suite::entities::dxfOutTable(fieldTable(), *this, filer, VERSION);                          \
+        static constexpr tessarel::cad::dxf::KnownText kSubclass(TESSAREL_CAD_WIDE_(CLASS_NAME));                      \
+        return tessarel::suite::entities::dxfOutSubclassTable(fieldTable(), *this, filer, kSubclass, VERSION);       \
     }                                                                                                                \
     Acad::ErrorStatus CLASS_NAME::dxfInOwnFields(AcDbDxfFiler* filer)                                                \
     {                                                                                                                \

@@ -81,7 +81,8 @@ struct FieldCodec<ShortText> : NoTransform {
         FieldCodec<CString>::dwgIn(f, text);
         v = text;
     }
-    static void dxfOut(AcDbDxfFiler* f, const ShortText& v)
+    template <class Filer>
+    static void dxfOut(Filer* f, const ShortText& v)
     {
         ShortText::Buffer buffer;
         f->writeItem(AcDb::kDxfXTextString, v.c_str(buffer));

@@ -1,6 +1,8 @@
 #pragma once
 // The type and the code line of every group code up to the last one with a type, as tables both
-// the text routines and the writer read inline: a DXF export asks for them for each of its pairs.
+// the text routines and the writer read inline: a DXF export asks for them for each of its pairs,
+// and the writes the entity library makes through the writer's own type read them where the code
+// is known when compiled.
 #include <array>
 #include <bit>
 #include <charconv>
@@ -146,6 +148,18 @@ inline constexpr std::array<CodeLine, kTabledCodes> kCodeLines = [] {
         line.length = static_cast<unsigned char>(at);
     }
     return lines;
+}();
+
+// The six columns and line end of the integers met most, from -99 to 999, as the writer puts
+// them at once.
+inline constexpr long long kFirstSixColumns = -99;
+inline constexpr auto kSixColumns = [] {
+    std::array<std::array<char, 8>, 1099> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::size_t length = putRightAligned(texts[i].data(), kFirstSixColumns + static_cast<long long>(i), 6);
+        texts[i][length] = '\n';
+    }
+    return texts;
 }();
 
 inline ValueType tabledTypeOf(int code)
