@@ -12,10 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <numbers>
-#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <boost/geometry.hpp>
@@ -203,7 +202,22 @@ struct Arrangement {
 
 Arrangement arrangementOf(const std::vector<CGeBorder> &pieces, VertexGrid &grid) {
   Arrangement a;
-  std::map<std::tuple<int, int, long long>, bool> seen; // one edge per pair of vertices and bulge
+  // One edge per pair of vertices and bulge.
+  struct EdgeKey {
+    int low, high;
+    long long bulge;
+    bool operator==(const EdgeKey &) const = default;
+  };
+  struct EdgeHash {
+    std::size_t operator()(const EdgeKey &k) const {
+      const std::uint64_t ends = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.low)) << 32) |
+                                 static_cast<std::uint32_t>(k.high);
+      return static_cast<std::size_t>((ends ^ static_cast<std::uint64_t>(k.bulge) * 0x9E3779B97F4A7C15ULL) *
+                                      0xC2B2AE3D27D4EB4FULL >> 17);
+    }
+  };
+  std::unordered_set<EdgeKey, EdgeHash> seen;
+  seen.reserve(pieces.size());
   for (const CGeBorder &b : pieces) {
     int u = grid.vertexOf(b.GetPointBegin()), v = grid.vertexOf(b.GetPointEnd());
     double bulge = std::fabs(b.GetBulge()) <= CGeBorder::kStraightBulge ? 0.0 : b.GetBulge();
@@ -211,7 +225,7 @@ Arrangement arrangementOf(const std::vector<CGeBorder> &pieces, VertexGrid &grid
       continue;
     const bool flip = u > v;
     const long long bulgeKey = std::llround((flip ? -bulge : bulge) * 1e6);
-    if (!seen.emplace(std::make_tuple(std::min(u, v), std::max(u, v), bulgeKey), true).second)
+    if (!seen.insert(EdgeKey{std::min(u, v), std::max(u, v), bulgeKey}).second)
       continue;
     for (int side = 0; side < 2; ++side) {
       const int s = side ? v : u, e = side ? u : v;
@@ -234,26 +248,36 @@ struct Faces {
 
 Faces facesOf(const Arrangement &a, int vertexCount) {
   const int halves = static_cast<int>(a.from.size());
-  std::vector<std::vector<int>> around(vertexCount);
+  // The half-edges leaving each vertex, the vertices' lists laid end to end: counted, then filled.
+  std::vector<int> start(static_cast<std::size_t>(vertexCount) + 1, 0);
   for (int h = 0; h < halves; ++h)
     if (!a.removed[h])
-      around[a.from[h]].push_back(h);
+      ++start[a.from[h] + 1];
+  for (int v = 0; v < vertexCount; ++v)
+    start[v + 1] += start[v];
+  std::vector<int> around(static_cast<std::size_t>(start[vertexCount]));
+  {
+    std::vector<int> filled(start.begin(), start.end() - 1);
+    for (int h = 0; h < halves; ++h)
+      if (!a.removed[h])
+        around[filled[a.from[h]]++] = h;
+  }
   // Each half-edge's leaving angle turned into (-pi, pi] once, not at every comparison.
   std::vector<double> turn(halves);
   for (int h = 0; h < halves; ++h)
     turn[h] = std::remainder(a.angle[h], 2.0 * std::numbers::pi);
   std::vector<int> slot(halves, -1);
-  for (auto &list : around) {
-    std::sort(list.begin(), list.end(), [&](int x, int y) { return turn[x] != turn[y] ? turn[x] < turn[y] : x < y; });
-    for (std::size_t i = 0; i < list.size(); ++i)
-      slot[list[i]] = static_cast<int>(i);
+  for (int v = 0; v < vertexCount; ++v) {
+    const auto first = around.begin() + start[v], last = around.begin() + start[v + 1];
+    std::sort(first, last, [&](int x, int y) { return turn[x] != turn[y] ? turn[x] < turn[y] : x < y; });
+    for (auto it = first; it != last; ++it)
+      slot[*it] = static_cast<int>(it - first);
   }
   // The next half-edge of a walk: at the end vertex, the one just clockwise of the way back.
   auto next = [&](int h) {
     const int twin = h ^ 1;
-    const auto &list = around[a.from[twin]];
-    const int i = slot[twin];
-    return list[(i + static_cast<int>(list.size()) - 1) % static_cast<int>(list.size())];
+    const int v = a.from[twin], count = start[v + 1] - start[v];
+    return around[start[v] + (slot[twin] + count - 1) % count];
   };
   Faces f;
   f.faceOf.assign(halves, -1);

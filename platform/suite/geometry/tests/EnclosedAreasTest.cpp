@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <string>
 #include <utility>
@@ -130,6 +131,29 @@ TEST(EnclosedAreasTest, NeighboursAreWhatATreeOfTheSameBoxesAnswers) {
     for (auto &list : got)
       std::sort(list.begin(), list.end());
     EXPECT_EQ(got, treeNeighbours(c.lines)) << c.name; // a pair given twice lists its lines twice
+  }
+}
+
+// Edges between the same two vertices are one edge only when they bend alike: two half circles
+// and their diameter make a whole disc; straight copies of one line, one edge.
+TEST(EnclosedAreasTest, EdgesBetweenTheSameEndsAreTold_ByTheirBend) {
+  struct AreaCase {
+    std::string name;
+    std::vector<CGeBorder> lines;
+    std::vector<double> areas;
+  };
+  const double pi = std::numbers::pi;
+  const std::vector<AreaCase> cases = {
+      {"two half circles and their diameter", {line(-1, 0, 1, 0, 1.0), line(1, 0, -1, 0, 1.0), line(-1, 0, 1, 0)}, {pi}},
+      {"a half circle and its diameter", {line(-1, 0, 1, 0, 1.0), line(1, 0, -1, 0)}, {pi / 2}},
+      {"a half circle given twice, both ways", {line(-1, 0, 1, 0, 1.0), line(1, 0, -1, 0, -1.0), line(1, 0, -1, 0)}, {pi / 2}},
+      {"a square with a side given twice", {line(0, 0, 1, 0), line(1, 0, 1, 1), line(1, 1, 0, 1), line(0, 1, 0, 0), line(1, 0, 0, 0)}, {1.0}},
+  };
+  for (const AreaCase &c : cases) {
+    const std::vector<CGeArea> areas = tessarel::geo::enclosedAreas(c.lines);
+    ASSERT_EQ(areas.size(), c.areas.size()) << c.name;
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      EXPECT_NEAR(areas[i].GetArea(), c.areas[i], 1e-9) << c.name;
   }
 }
 
