@@ -52,7 +52,11 @@ public:
     // Holds stub for handle; a stub held for it before is released.
     void insert(std::uint64_t handle, StubPtr stub)
     {
-        if (Entry* slot = blockSlot(handle); slot && slot->second) {
+        if (Entry* slot = blockSlot(handle); slot && (slot->second || m_far.empty())) {
+            // Its slot is made: a handle there is held in the slot, or far when the block came
+            // after it; with nothing far, the slot is its place.
+            if (!slot->second)
+                ++m_count;
             slot->second = std::move(stub);
             return;
         }
