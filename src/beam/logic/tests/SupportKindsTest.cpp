@@ -846,6 +846,8 @@ TEST_F(SupportKindsTest, PlainlyMeets_OnlyWhereTheReachQuestionAnswersTheOther)
         entity->transformBy(turn);
         entity->close();
     }
+    const AcDbObjectId raised = keep(column(zhu, 12000, 20000));
+    moveBy(raised, AcGeVector3d(0, 0, 400));
     keep(footing(dj, 12000, 6000, 1200));
     keep(wall(wallCom, {-3000, -3000, 0}, {9000, -3000, 0}));
     keep(wall(wallCom, {-3000, 3000, 0}, {3000, 9000, 0}));
@@ -860,6 +862,10 @@ TEST_F(SupportKindsTest, PlainlyMeets_OnlyWhereTheReachQuestionAnswersTheOther)
     const AcDbObjectId within = addBeam({{6750, 100, 0}, {9750.011, 100, 0}});
     const AcDbObjectId barely = addBeam({{6750, -100, 0}, {9750.009, -100, 0}});
     const AcDbObjectId shortOf = addBeam({{6750, 200, 0}, {9749.5, 200, 0}});
+    // Drawn above and below the plane the columns stand in.
+    const AcDbObjectId above = addBeam({{3000, 100, 500}, {5900, 100, 500}});
+    addBeam({{3000, -100, -300}, {5900, -100, -300}});
+    const AcDbObjectId intoRaised = addBeam({{9000, 20000, 0}, {12100, 20000, 0}});
     addBeam({{9.99e8 - 3000, 0, 0}, {9.99e8, 0, 0}});
     addBeam({{3000, 17000, 0}, {3000, 20000, 0}, {6000, 20000, 0}});
     // Own outlines: a spike poking into the column at 3000,20000, a bow tie crossing inside it,
@@ -934,6 +940,8 @@ TEST_F(SupportKindsTest, PlainlyMeets_OnlyWhereTheReachQuestionAnswersTheOther)
             EXPECT_TRUE(facts.PlainlyMeets(within, sided));
             EXPECT_TRUE(facts.PlainlyMeets(inPaper, sided));
             EXPECT_TRUE(facts.PlainlyMeets(spike, high));
+            EXPECT_TRUE(facts.PlainlyMeets(above, members[1]));
+            EXPECT_TRUE(facts.PlainlyMeets(intoRaised, raised));
             EXPECT_TRUE(facts.PlainlyMeets(many, high));
             EXPECT_FALSE(facts.PlainlyMeets(tooMany, high));
             for (AcDbObjectId id : {onSide, barely, shortOf})
