@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "beam/logic/LiangLogic.h"
@@ -146,18 +147,32 @@ private:
     std::vector<tessarel::geo::AxisBox>& m_boxes;
 };
 
+// Which of the side's two ends the covers leave to be asked about: one a cover holds is not.
+struct EndsAsked {
+    bool asked[2] = {false, false};
+    EndsAsked(const BeamSide& side, const Covers& covers)
+    {
+        if (side.first.IsNull())
+            return;
+        asked[0] = !covers.Holds(side.first.GetPointBegin());
+        asked[1] = !covers.Holds(side.first.GetPointEnd());
+    }
+};
+
 // The points at which the other beam supports the beam of the side: where their borders cross
 // with tangents more than ten degrees apart, then the beam's ends inside the other's outline.
-// Points the covers hold may be left out.
+// Points the covers hold may be left out; ends are those of the side the covers leave.
 void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const BeamSide& mine, AcDbObjectId otherId,
-                AcGePoint3dArray& pts, const Covers& covers)
+                AcGePoint3dArray& pts, const Covers& covers, const EndsAsked& ends)
 {
     // The other's segments are read once: its border is the first of them, and the nearest
     // points and tangents at the crossings come from them.
     std::vector<CGeBorder> otherSpare;
     const CLiangSupportFacts::Course otherCourse = facts.CourseOf(otherId, otherSpare);
     const std::vector<CGeBorder>& otherAll = otherCourse.segments;
-    const CGeBorder other = CLiangSupportFacts::FirstSegment(otherAll, otherId);
+    // Read in place: the crossings ask only its course, not whose border it is.
+    static const CGeBorder kNoBorder;
+    const CGeBorder& other = otherAll.empty() ? kNoBorder : otherAll.front();
     auto closestAndTangent = [](const AcGePoint3d& pt, AcDbObjectId id, const std::vector<CGeBorder>& segments,
                                 AcGePoint3d& out, AcGeVector3d& tangent) {
         return segments.empty() ? CommonLogic::GetClosestPtAndTanVct(pt, id, out, tangent)
@@ -207,17 +222,15 @@ void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const Be
     // Both ends are tested against the other member's outline, which the support search meets
     // again for every beam it carries.
     if (!mine.first.IsNull()) {
-        const AcGePoint3d ends[2] = {mine.first.GetPointBegin(), mine.first.GetPointEnd()};
-        // An end a cover holds is not asked about.
-        const bool asked[2] = {!covers.Holds(ends[0]), !covers.Holds(ends[1])};
+        const AcGePoint3d endPts[2] = {mine.first.GetPointBegin(), mine.first.GetPointEnd()};
         bool in[2] = {false, false};
         AcDbExtents box;
-        const bool boxed = (asked[0] || asked[1]) && facts.BeamExtents(otherId, box);
-        liang_support::EndsInOutline(otherId, boxed ? &box : nullptr, ends, asked, in);
+        const bool boxed = (ends.asked[0] || ends.asked[1]) && facts.BeamExtents(otherId, box);
+        liang_support::EndsInOutline(otherId, boxed ? &box : nullptr, endPts, ends.asked, in);
         if (in[0])
-            pts.insertAt(0, ends[0]);
+            pts.insertAt(0, endPts[0]);
         if (in[1])
-            pts.append(ends[1]);
+            pts.append(endPts[1]);
     }
 }
 
@@ -273,10 +286,12 @@ void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& 
     const AcDbObjectId liangId = border.GetAttachObj();
     const std::uint64_t stretch = m_refill->facts.Stretch();
     bool sideRead = stretch != 0 && stretch == sideStretch && side.id == liangId;
-    // The covers are read at the first beam among the members.
+    // The covers are read at the first beam among the members, and with them which of the
+    // beam's ends they leave to be asked about.
     thread_local std::vector<tessarel::geo::AxisBox> coverRoom;
     Covers covers(coverRoom);
     bool coversRead = !covering;
+    std::optional<EndsAsked> ends;
     for (int i = 0; i < members.length(); ++i) {
         pts.removeAll();
         const int t = m_refill->facts.ComType(members[i]);
@@ -292,7 +307,9 @@ void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& 
                         covers.Add(m_refill->facts.FootprintOf((*covering)[c].id));
                     coversRead = true;
                 }
-                beamOnBeam(m_refill->facts, m_refill->crossings, side, members[i], pts, covers);
+                if (!ends)
+                    ends.emplace(side, covers);
+                beamOnBeam(m_refill->facts, m_refill->crossings, side, members[i], pts, covers, *ends);
             }
             else
                 poleOn(m_refill->facts, m_refill->crossings, side, members[i], pts);
@@ -327,7 +344,8 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
     BeamSide mine;
     readSide(m_refill->facts, liangId, mine);
     std::vector<tessarel::geo::AxisBox> none;
-    beamOnBeam(m_refill->facts, m_refill->crossings, mine, otherId, pts, Covers(none));
+    const Covers covers(none);
+    beamOnBeam(m_refill->facts, m_refill->crossings, mine, otherId, pts, covers, EndsAsked(mine, covers));
     return 1;
 }
 
