@@ -197,6 +197,13 @@ bool FirstIntersection(const CGeBorder& a, const CGeBorder& b, AcGePoint3d& pt)
     return true;
 }
 
+// The bisector of a corner of that angle whose first side runs along u, turned about normal. Its
+// half angle's cosine and sine are those the bar's legs are then worked out by.
+AcGeVector3d BisectorOf(const AcGeVector3d& u, double angle, const AcGeVector3d& normal)
+{
+    return tessarel::geo::turnedBy(u, tessarel::geo::cosSinOf(angle / 2.0), normal);
+}
+
 // 1 when an existing bar's extents lie strictly inside the extents of a new bar's outline grown
 // by the cover margin. Within a run the extents are kept for the bar, should it be made.
 int CoveredOutline(AcDbExtents grown, const AcDbObjectIdArray& existing)
@@ -243,8 +250,13 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
         for (AcDbObjectIdArray* ids : {&newIds, &existing})
             if (const int room = ids->length() + static_cast<int>(corners.size()); ids->physicalLength() < room)
                 ids->setPhysicalLength(room);
-        for (const CZJGJKeptCorners::Corner& c : corners)
-            MakeCornerBarNow(comId, c.pt, c.u, c.v, newIds, existing);
+        for (const CZJGJKeptCorners::Corner& c : corners) {
+            AcDbObjectId id;
+            if (CreateZJGJ(comId, c.pt, c.direction, c.angle, id, existing)) {
+                newIds.append(id);
+                existing.append(id);
+            }
+        }
     };
     if (const std::vector<CZJGJKeptCorners::Corner>* corners = state ? kept.Find(*state) : nullptr) {
         makeBars(*corners);
@@ -325,7 +337,9 @@ int CLiangLogic::MakeCornerBar(int comId, const AcGePoint3d& pt, const AcGeVecto
                                AcDbObjectIdArray& newIds, AcDbObjectIdArray& existing)
 {
     if (g_run && comId == g_run->comId) {
-        g_run->corners.push_back({pt, u, v});
+        double angle = 0.0;
+        const AcGeVector3d normal = GetZNrmOfJJ(u, v, angle);
+        g_run->corners.push_back({pt, BisectorOf(u, angle, normal), angle});
         return 1;
     }
     return MakeCornerBarNow(comId, pt, u, v, newIds, existing);
@@ -336,8 +350,7 @@ int CLiangLogic::MakeCornerBarNow(int comId, const AcGePoint3d& pt, const AcGeVe
 {
     double angle = 0.0;
     const AcGeVector3d normal = GetZNrmOfJJ(u, v, angle);
-    // The bisector; its half angle's cosine and sine are those the bar's legs are then worked out by.
-    const AcGeVector3d direction = tessarel::geo::turnedBy(u, tessarel::geo::cosSinOf(angle / 2.0), normal);
+    const AcGeVector3d direction = BisectorOf(u, angle, normal);
     AcDbObjectId id;
     if (!CreateZJGJ(comId, pt, direction, angle, id, existing))
         return 0;

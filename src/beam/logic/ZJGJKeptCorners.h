@@ -16,9 +16,12 @@ class CGjOp;
 
 class CZJGJKeptCorners {
 public:
+    // A bar a joint asks for: its point, the bisector of the joint's corner it lies along and the
+    // corner's angle, as the corner's sides give them.
     struct Corner {
         AcGePoint3d pt;
-        AcGeVector3d u, v;
+        AcGeVector3d direction;
+        double angle = 0.0;
     };
     // What the corners were worked out from.
     struct State {

@@ -1,5 +1,7 @@
 // Junction bars of ring beams: which joints get bars, where, along which direction.
 #include <array>
+#include <cstdint>
+#include <bit>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -366,6 +368,72 @@ TEST_F(JunctionBarsTest, KeptCorners_KeyedOnlyWhereTheRingsStampsHoldTheirOutlin
     KvFun::ent::Erase(rings[1]);
     EXPECT_FALSE(CZJGJKeptCorners::StateOf(*op, 7, rings).has_value());
     rings.setLogicalLength(0);
+}
+
+// The joints outside a run, where each bar is made as its corner is found.
+struct JunctionMakers : CLiangLogic {
+    JunctionMakers() : CLiangLogic(*CLiangLogic::Instance()) {}
+    using CLiangLogic::DealC_Intersect;
+    using CLiangLogic::DealL_Intersect;
+    using CLiangLogic::DealT_Intersect;
+};
+
+// A run makes, to the bit, the bars its joints make outside a run, each as its corner is found:
+// L joints at a right, a sharp and a wide angle and turned off the axes, a T and a cross.
+TEST_F(JunctionBarsTest, BarsOfARun_AsEachJointMakesThemAtOnce)
+{
+    struct Case {
+        const char* what;
+        AcGePoint3d a0, a1, b0, b1;
+    };
+    const Case cases[] = {
+        {"L at a right angle", {0, 0, 0}, {6000, 0, 0}, {0, 0, 0}, {0, 6000, 0}},
+        {"L sharp", {0, 0, 0}, {6000, 0, 0}, {0, 0, 0}, polar(6000, 30)},
+        {"L wide", {0, 0, 0}, {6000, 0, 0}, {0, 0, 0}, polar(6000, 140)},
+        {"L turned", {0, 0, 0}, polar(6000, 17), {0, 0, 0}, polar(6000, 107)},
+        {"T", {0, 0, 0}, {6000, 0, 0}, {3000, 0, 0}, {3000, 6000, 0}},
+        {"cross", {0, 0, 0}, {6000, 0, 0}, {3000, -3000, 0}, {3000, 3000, 0}},
+    };
+    CGjOp* op = nullptr;
+    ASSERT_TRUE(CRegistOpSingle::GetMe(EOp_QL, op) && op);
+    auto bits = [](const auto& p) { return std::array<double, 3>{p.x, p.y, p.z}; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ring(c.a0, c.a1);
+        ring(c.b0, c.b1);
+        AcDbObjectIdArray made;
+        ASSERT_EQ(CLiangLogic::Instance()->GenZJGJ(7, rings, made), 0);
+        const std::vector<Bar> inRun = barsOf(made);
+        for (AcDbObjectId id : made)
+            KvFun::ent::Erase(id);
+        // As the run pairs the two rings: the L, the T both ways, then the cross.
+        CGeArea areas[2];
+        for (int i = 0; i < 2; ++i) {
+            AcDbPolyline poly;
+            ASSERT_TRUE(op->GetBoundary(rings[i], poly));
+            ASSERT_TRUE(areas[i].ResignFrom(poly));
+            areas[i].MarkBorder(0, rings[i], i + 1);
+        }
+        JunctionMakers makers;
+        AcDbObjectIdArray now, existing;
+        makers.DealL_Intersect(zjgj, areas[1], areas[0], now, existing);
+        makers.DealT_Intersect(zjgj, areas[0], areas[1], now, existing);
+        makers.DealT_Intersect(zjgj, areas[1], areas[0], now, existing);
+        makers.DealC_Intersect(zjgj, areas[1], areas[0], now, existing);
+        const std::vector<Bar> atOnce = barsOf(now);
+        EXPECT_FALSE(inRun.empty());
+        ASSERT_EQ(inRun.size(), atOnce.size());
+        for (std::size_t i = 0; i < inRun.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(bits(inRun[i].pt), bits(atOnce[i].pt));
+            EXPECT_EQ(bits(inRun[i].direction), bits(atOnce[i].direction));
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(inRun[i].angle), std::bit_cast<std::uint64_t>(atOnce[i].angle));
+            EXPECT_EQ(bits(inRun[i].text), bits(atOnce[i].text));
+        }
+        for (AcDbObjectId id : now)
+            KvFun::ent::Erase(id);
+        clearCase();
+    }
 }
 
 TEST_F(JunctionBarsTest, RunAfterARun_MakesWhatAFreshRunMakes_WhateverChangedBetween)
