@@ -1,5 +1,7 @@
 // The links between slab bars and their slabs: id lists kept as object data by model name on
 // both sides, slot 1 of "BanJinOfGjModel" on a bar and of "BanOfGjModel" on a slab.
+#include <utility>
+
 #include "cad/AcDbEntity.h"
 #include "slab/BanLogic.h"
 #include "suite/arxbase/DataOP.h"
@@ -57,10 +59,8 @@ int CBanLogic::GetIdArr(AcDbObjectId id, AcDbObjectIdArray& ids, const CString& 
 
 int CBanLogic::SetIdArr(AcDbObjectId id, const AcDbObjectIdArray& ids, const CString& modelName, int slot)
 {
-    KVData_Im::CDataOP data(modelName, KvFun::ent::GetDbFromId(id));
-    data.GetDataFromObj(id);
-    data.SetObjIdArr(slot, ids);
-    return data.SetDataToObj(id);
+    return KVData_Im::CDataOP::UpdateObjIdArr(modelName, KvFun::ent::GetDbFromId(id), id, slot,
+                                              [&](AcDbObjectIdArray& held) { held = ids; });
 }
 
 // One read of the object's data serves both the list and the write that keeps its other slots.
@@ -73,16 +73,15 @@ int CBanLogic::AddIdToArr(AcDbObjectId id, AcDbObjectId added, const CString& mo
 
 int CBanLogic::AddIdsToArr(AcDbObjectId id, const AcDbObjectIdArray& added, const CString& modelName, int slot)
 {
-    KVData_Im::CDataOP data(modelName, KvFun::ent::GetDbFromId(id));
-    AcDbObjectIdArray kept, ids;
-    if (data.GetDataFromObj(id) == Acad::eOk)
-        data.GetObjIdArr(slot, kept);
-    KvFun::ent::GetObjectValid(kept, ids);
-    ids.append(added);
-    KvFun::ent::RemoveSameObjs(ids);
-    DropInvalidEntities(ids);
-    data.SetObjIdArr(slot, ids);
-    return data.SetDataToObj(id);
+    return KVData_Im::CDataOP::UpdateObjIdArr(modelName, KvFun::ent::GetDbFromId(id), id, slot,
+                                              [&](AcDbObjectIdArray& held) {
+                                                  AcDbObjectIdArray ids;
+                                                  KvFun::ent::GetObjectValid(held, ids);
+                                                  ids.append(added);
+                                                  KvFun::ent::RemoveSameObjs(ids);
+                                                  DropInvalidEntities(ids);
+                                                  held = std::move(ids);
+                                              });
 }
 
 int CBanLogic::RemoveIdsFromArr(AcDbObjectId id, const AcDbObjectIdArray& removed, const CString& modelName,

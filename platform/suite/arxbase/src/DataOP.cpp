@@ -362,15 +362,24 @@ int CDataOP::GetObjIdsFromObj(const CString& modelName, AcDbDatabase* db, AcDbOb
                      [](AcDbDatabase* in, const auto& value) { return idOfHandleText(in, value); });
 }
 
-Acad::ErrorStatus CDataOP::SetDataToObj(AcDbObjectId id) const
+namespace {
+
+// The slots as a record's chain, in slot order.
+template <class Slots>
+tessarel::cad::PackedRbChain chainOf(const Slots& slots)
 {
     ChainBuilder chain;
     chain.addInt16(70, kVersion);
-    for (const auto& [slot, value] : record_->slots) {
+    for (const auto& [slot, value] : slots) {
         chain.addInt32(90, slot);
         std::visit(ChainValue{chain}, value);
     }
+    return chain.release();
+}
 
+// Stores the chain as the object's record of the model.
+Acad::ErrorStatus writeRecord(AcDbObjectId id, const CString& modelName, tessarel::cad::PackedRbChain&& chain)
+{
     // The object and its dictionary are opened for write only to make what is missing: a record
     // rewritten in place leaves its owner unmodified, as no property of the owner changed.
     Closer object;
@@ -396,24 +405,80 @@ Acad::ErrorStatus CDataOP::SetDataToObj(AcDbObjectId id) const
 
     if (!madeDictionary) {
         AcDbObject* entry = nullptr;
-        if (dict->getAt(modelName_, entry, AcDb::kForWrite) == Acad::eOk) {
+        if (dict->getAt(modelName, entry, AcDb::kForWrite) == Acad::eOk) {
             Closer entryCloser{entry};
             if (auto* xrecord = AcDbXrecord::cast(entry))
-                return xrecord->takePacked(chain.release());
+                return xrecord->takePacked(std::move(chain));
             entry->erase(); // another kind of object under the model's key gives way to the record
         }
         if (Acad::ErrorStatus es = dictionary.object->upgradeOpen(); es != Acad::eOk)
             return es;
     }
     auto* xrecord = new AcDbXrecord;
-    xrecord->takePacked(chain.release());
+    xrecord->takePacked(std::move(chain));
     AcDbObjectId recordId;
-    if (Acad::ErrorStatus es = dict->setAt(modelName_, xrecord, recordId); es != Acad::eOk) {
+    if (Acad::ErrorStatus es = dict->setAt(modelName, xrecord, recordId); es != Acad::eOk) {
         delete xrecord;
         return es;
     }
     xrecord->close();
     return Acad::eOk;
+}
+
+} // namespace
+
+Acad::ErrorStatus CDataOP::SetDataToObj(AcDbObjectId id) const
+{
+    return writeRecord(id, modelName_, chainOf(record_->slots));
+}
+
+Acad::ErrorStatus CDataOP::UpdateObjIdArr(const CString& modelName, AcDbDatabase* db, AcDbObjectId id, int slot,
+                                          const std::function<void(AcDbObjectIdArray&)>& update)
+{
+    // The slots as a full read keeps them: in slot order, the last value of a slot written twice.
+    std::vector<std::pair<int, SlotValue>> slots;
+    slots.reserve(2);
+    const AcDbObject* object = nullptr;
+    if (ObjectAccess::readable(id, nullptr, object) == Acad::eOk) {
+        readRecord(*object, modelName, [&](const auto& chain) {
+            AcDbDatabase* in = db ? db : object->database();
+            using Item = std::decay_t<decltype(chain)>;
+            walkChain(chain, [&](int at, short kind, const Item& value) {
+                switch (kind) {
+                case kId: slots.emplace_back(at, idOfHandleText(in, value)); break;
+                case kIdArray: slots.emplace_back(at, idsOfArray(in, value)); break;
+                case kInt: slots.emplace_back(at, static_cast<int>(value.rlong())); break;
+                case kPoint: {
+                    const ads_u_val held = value.value();
+                    slots.emplace_back(at, AcGePoint3d(held.rpoint[0], held.rpoint[1], held.rpoint[2]));
+                    break;
+                }
+                case kDouble: slots.emplace_back(at, value.rreal()); break;
+                }
+            });
+        });
+    }
+    // A record written here holds each slot once, in order.
+    const auto notAfter = [](const auto& a, const auto& b) { return a.first >= b.first; };
+    if (std::adjacent_find(slots.begin(), slots.end(), notAfter) != slots.end()) {
+        std::stable_sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (kept > 0 && slots[kept - 1].first == slots[i].first)
+                --kept;
+            if (kept != i)
+                slots[kept] = std::move(slots[i]);
+            ++kept;
+        }
+        slots.resize(kept);
+    }
+    auto at = std::lower_bound(slots.begin(), slots.end(), slot, [](const auto& s, int asked) { return s.first < asked; });
+    if (at == slots.end() || at->first != slot)
+        at = slots.emplace(at, slot, AcDbObjectIdArray());
+    else if (!std::holds_alternative<AcDbObjectIdArray>(at->second))
+        at->second = AcDbObjectIdArray();
+    update(std::get<AcDbObjectIdArray>(at->second));
+    return writeRecord(id, modelName, chainOf(slots));
 }
 
 void CDataOP::SetObjId(int slot, AcDbObjectId id) { record_->slots[slot] = id; }

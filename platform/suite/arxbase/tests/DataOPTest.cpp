@@ -10,7 +10,10 @@
 #include "DrawingFixture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <cwchar>
 #include <iterator>
 #include <random>
@@ -636,4 +639,114 @@ TEST_F(ObjectData, RecordReads_AnswerAsOpensForReadOfEachPart)
                 written->close();
         }
     }
+}
+
+namespace {
+
+// The object's record of the model, item by item (code and value), and whether it has one.
+std::vector<std::wstring> recordItems(AcDbObjectId object, const wchar_t* model)
+{
+    std::vector<std::wstring> items;
+    AcDbXrecord* record = nullptr;
+    if (acdbOpenObject(record, partsOf(object, model).record, AcDb::kForRead) != Acad::eOk)
+        return {L"no record"};
+    resbuf* chain = nullptr;
+    EXPECT_EQ(record->rbChain(&chain), Acad::eOk);
+    record->close();
+    for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+        std::wstring item = std::to_wstring(rb->restype) + L":";
+        switch (acdbGroupCodeToType(rb->restype)) {
+        case AcDb::kDwgInt16: item += std::to_wstring(rb->resval.rint); break;
+        case AcDb::kDwgInt32: item += std::to_wstring(rb->resval.rlong); break;
+        case AcDb::kDwgReal: item += std::to_wstring(std::bit_cast<std::uint64_t>(rb->resval.rreal)); break;
+        case AcDb::kDwg3Real:
+            for (double v : rb->resval.rpoint)
+                item += std::to_wstring(std::bit_cast<std::uint64_t>(v)) + L",";
+            break;
+        default: item += rb->resval.rstring ? rb->resval.rstring : L"(null)"; break;
+        }
+        items.push_back(item);
+    }
+    acutRelRb(chain);
+    return items;
+}
+
+} // namespace
+
+// One id-array slot updated in place writes what the whole record's load, the slot's getter, the
+// update, the setter and the store write, and is heard alike: on twin lines holding the same
+// random chain (every slot kind, slots written twice, counts past the chain's end, items out of
+// place, an unknown kind, no version), linked or packed, on lines without a record or a
+// dictionary, with another model's record only, and erased; each slot 0 to 4, updated to a new
+// list, cleared, extended or left as read.
+TEST_F(ObjectData, OneIdArraySlotUpdated_WritesWhatTheWholeRecordsLoadAndStoreWrite)
+{
+    const wchar_t* model = L"BanJinOfGjModel";
+    MakeLinesNamed();
+    std::mt19937 random(47);
+    EventRecorder reactor;
+    db->addReactor(&reactor);
+    const std::vector<std::function<void(AcDbObjectIdArray&)>> updates = {
+        [&](AcDbObjectIdArray& ids) { ids = AcDbObjectIdArray(); ids.append(m_named[1]); ids.append(m_erased); },
+        [](AcDbObjectIdArray& ids) { ids.removeAll(); },
+        [&](AcDbObjectIdArray& ids) { ids.append(m_named[2]); },
+        [](AcDbObjectIdArray&) {},
+    };
+    int rewritten = 0;
+    for (int round = 0; round < 400; ++round) {
+        const AcDbObjectId old = line(0, 10000 + round), now = line(1000, 10000 + round);
+        const int form = round % 6;
+        if (form < 3) {
+            resbuf* chain = randomChain(random, m_named, m_erased);
+            if (form == 0) {
+                storeChain(old, model, chain, db.get());
+                // the twin holds the same chain
+                resbuf* copy = nullptr;
+                AcDbXrecord* record = nullptr;
+                ASSERT_EQ(acdbOpenObject(record, partsOf(old, model).record, AcDb::kForRead), Acad::eOk);
+                ASSERT_EQ(record->rbChain(&copy), Acad::eOk);
+                record->close();
+                storeChain(now, model, copy, db.get());
+            } else {
+                storePacked(old, model, chain, db.get());
+                storePacked(now, model, chain, db.get());
+                acutRelRb(chain);
+            }
+        } else if (form == 3) {
+            // a dictionary holding another model's record only
+            for (const AcDbObjectId& id : {old, now})
+                ASSERT_EQ(storeBar(L"OtherModel", id, m_named[3], db.get()), Acad::eOk);
+        } else if (form == 4) {
+            // erased lines, their record kept
+            for (const AcDbObjectId& id : {old, now}) {
+                ASSERT_EQ(storeBar(model, id, m_named[4], db.get()), Acad::eOk);
+                AcDbObject* gone = nullptr;
+                ASSERT_EQ(acdbOpenAcDbObject(gone, id, AcDb::kForWrite), Acad::eOk);
+                gone->erase();
+                gone->close();
+            }
+        }
+        SCOPED_TRACE(round);
+        ASSERT_EQ(recordItems(old, model), recordItems(now, model));
+        const int slot = static_cast<int>(random() % 5);
+        const auto& update = updates[random() % updates.size()];
+        reactor.heard.clear();
+        CDataOP whole(model, db.get());
+        AcDbObjectIdArray held;
+        if (whole.GetDataFromObj(old) == Acad::eOk)
+            whole.GetObjIdArr(slot, held);
+        update(held);
+        whole.SetObjIdArr(slot, held);
+        const Acad::ErrorStatus oldStatus = whole.SetDataToObj(old);
+        const std::vector<std::wstring> oldHeard = reactor.heard;
+        reactor.heard.clear();
+        const Acad::ErrorStatus nowStatus = CDataOP::UpdateObjIdArr(model, db.get(), now, slot, update);
+        EXPECT_EQ(nowStatus, oldStatus);
+        EXPECT_EQ(reactor.heard, oldHeard);
+        const std::vector<std::wstring> written = recordItems(now, model);
+        EXPECT_EQ(written, recordItems(old, model));
+        rewritten += written.size() > 3;
+    }
+    db->removeReactor(&reactor);
+    EXPECT_GT(rewritten, 200);
 }

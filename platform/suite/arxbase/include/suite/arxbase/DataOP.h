@@ -2,6 +2,7 @@
 // Object data by model name: numbered slots of ids, id arrays, ints, points and doubles that a
 // model keeps on a database object. The record lives on the object itself (see the source for
 // its form), so it is saved and reloaded with the drawing and copied with the object.
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -49,6 +50,12 @@ public:
     // Stores every slot as the object's record of this model (the whole record is replaced).
     // The object must not be open for write elsewhere (the open error is answered).
     Acad::ErrorStatus SetDataToObj(AcDbObjectId id) const;
+    // One id-array slot of the object's record of the model given to update and stored back with
+    // the record's other slots: what GetDataFromObj, GetObjIdArr (ids empty when the record or
+    // the slot holds no id array), update, SetObjIdArr and SetDataToObj give, without the
+    // slots' map. update must not write the object's record.
+    static Acad::ErrorStatus UpdateObjIdArr(const CString& modelName, AcDbDatabase* db, AcDbObjectId id, int slot,
+                                            const std::function<void(AcDbObjectIdArray&)>& update);
 
     // Setters replace the slot, whatever kind it held. Getters answer 1 and fill the out value
     // when the slot holds that kind; otherwise 0 and the out value stays as it was.
