@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,7 +105,7 @@ AcGeVector3d rotatedByTheRule(const AcGeVector3d &v, double angle, const AcGeVec
 bool parallelByTheRule(const AcGeVector3d &a, const AcGeVector3d &b, const AcGeTol &tol) {
   if (a.isZeroLength(tol) || b.isZeroLength(tol))
     return false;
-  const double angle = a.angleTo(b);
+  const double angle = std::atan2(a.crossProduct(b).length(), a.dotProduct(b));
   return angle <= tol.equalVector() || kPi - angle <= tol.equalVector();
 }
 
@@ -138,6 +139,29 @@ TEST(GeVector3d, RotateByAnswersAsTheRuleToTheBitThroughRunsOfAngles) {
         }
   }
   AcGeContext::gTol = saved;
+}
+
+TEST(GeVector3d, AngleToAnswersAsAtan2ToTheBitThroughRunsOfPairs) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const AcGeVector3d x = AcGeVector3d::kXAxis, y = AcGeVector3d::kYAxis, z = AcGeVector3d::kZAxis;
+  // In this order: repeats, a change and back, signed zeros, zero and non-finite vectors between.
+  const std::vector<std::pair<AcGeVector3d, AcGeVector3d>> pairs = {
+      {x, y}, {x, y}, {y, x}, {x, -y}, {x, y}, {-x, y}, {x, x}, {x, -x}, {{0, 0, 0}, x}, {{0, 0, 0}, {0, 0, 0}},
+      {{1, 1, 1}, {-0.0, -0.0, -0.0}}, // a cosine of -0: pi, not the +0 of (+0, +0)
+      {{-0.0, 0, 0}, {0, -0.0, 0}}, {{0, 0, 0}, {-0.0, 0, 0}}, {x, {kNaN, 0, 0}}, {x, {kInf, 1, 0}}, {x, {kInf, 1, 0}},
+      {{3, 4, 0}, {-4, 3, 0}}, {{3, 4, 0}, {-4, 3, 0}}, {{1e-300, 0, 0}, {0, 1e-300, 0}}, {{1e200, 0, 0}, {1e200, 1e200, 0}},
+      {x, y}, {{6000, 0, 0}, {0, 2500, 0}}, {{1, 1e-17, 0}, x}, {x, y}};
+  for (const auto &[a, b] : pairs)
+    for (const AcGeVector3d &ref : {z, -z, x}) {
+      const double angle = std::atan2(a.crossProduct(b).length(), a.dotProduct(b));
+      EXPECT_EQ(bitsOf(a.angleTo(b)), bitsOf(angle)) << a.x << "," << a.y << " " << b.x << "," << b.y;
+      double turned = angle;
+      if (a.crossProduct(b).dotProduct(ref) < 0.0)
+        turned = 2.0 * kPi - turned;
+      turned = turned >= 2.0 * kPi ? 0.0 : turned;
+      EXPECT_EQ(bitsOf(a.angleTo(b, ref)), bitsOf(turned)) << a.x << "," << a.y << " " << b.x << "," << b.y;
+    }
 }
 
 TEST(GeVector3d, IsParallelToAnswersAsTheAngleDoesAtEveryTolerance) {

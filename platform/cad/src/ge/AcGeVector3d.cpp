@@ -9,30 +9,28 @@
 #include <numbers>
 #include <utility>
 
-double AcGeVector3d::angleTo(const AcGeVector3d &v) const {
-  // atan2 of |cross| and dot stays accurate near 0 and pi, unlike acos.
-  return std::atan2(crossProduct(v).length(), dotProduct(v));
-}
-
-double AcGeVector3d::angleTo(const AcGeVector3d &v, const AcGeVector3d &refVec) const {
-  double a = angleTo(v);
-  if (crossProduct(v).dotProduct(refVec) < 0.0)
-    a = 2.0 * std::numbers::pi - a;
-  return a >= 2.0 * std::numbers::pi ? 0.0 : a;
-}
-
-double AcGeVector3d::angleOnPlane(const AcGeVector3d &refVec) const {
-  AcGeVector3d n = refVec.normal();
-  AcGeVector3d ref = n.perpVector();
-  return ref.angleTo(orthoProject(n), n);
-}
-
-AcGeVector3d &AcGeVector3d::negate() {
-  *this = -*this;
-  return *this;
-}
-
 namespace {
+
+// atan2 of a sine and cosine, the last finite pair's answer kept: the angles between a floor's
+// directions come in runs of one pair (every right-angled corner), and atan2 is the most of an
+// angle's work. A pair with a non-finite part is worked out each time.
+double angleOfKept(double sine, double cosine) {
+  struct Kept {
+    std::uint64_t sineBits = 0, cosineBits = 0; // (+0, +0), whose angle is exactly +0
+    double angle = 0.0;
+  };
+  thread_local Kept kept;
+  if (!std::isfinite(sine) || !std::isfinite(cosine))
+    return std::atan2(sine, cosine);
+  const auto sineBits = std::bit_cast<std::uint64_t>(sine);
+  const auto cosineBits = std::bit_cast<std::uint64_t>(cosine);
+  if (sineBits != kept.sineBits || cosineBits != kept.cosineBits) {
+    kept.angle = std::atan2(sine, cosine);
+    kept.sineBits = sineBits;
+    kept.cosineBits = cosineBits;
+  }
+  return kept.angle;
+}
 
 // The cosine and sine of an angle, the last finite one's kept: rotations come in runs by one
 // angle (every corner of a floor turned by half a right angle), and the pair is the most of a
@@ -55,6 +53,29 @@ std::pair<double, double> cosSinOf(double angle) {
 }
 
 } // namespace
+
+double AcGeVector3d::angleTo(const AcGeVector3d &v) const {
+  // atan2 of |cross| and dot stays accurate near 0 and pi, unlike acos.
+  return angleOfKept(crossProduct(v).length(), dotProduct(v));
+}
+
+double AcGeVector3d::angleTo(const AcGeVector3d &v, const AcGeVector3d &refVec) const {
+  double a = angleTo(v);
+  if (crossProduct(v).dotProduct(refVec) < 0.0)
+    a = 2.0 * std::numbers::pi - a;
+  return a >= 2.0 * std::numbers::pi ? 0.0 : a;
+}
+
+double AcGeVector3d::angleOnPlane(const AcGeVector3d &refVec) const {
+  AcGeVector3d n = refVec.normal();
+  AcGeVector3d ref = n.perpVector();
+  return ref.angleTo(orthoProject(n), n);
+}
+
+AcGeVector3d &AcGeVector3d::negate() {
+  *this = -*this;
+  return *this;
+}
 
 AcGeVector3d &AcGeVector3d::rotateBy(double angle, const AcGeVector3d &axis) {
   // Rodrigues' formula. A unit axis (the z axis, mostly) is its own normal: its length is
@@ -109,7 +130,7 @@ bool AcGeVector3d::isParallelTo(const AcGeVector3d &v, const AcGeTol &tol) const
   const double t = tol.equalVector();
   if (t >= 1e-12 && t < 0.5 && sine > 4.0 * t * std::fabs(cosine))
     return false;
-  const double a = std::atan2(sine, cosine);
+  const double a = angleOfKept(sine, cosine);
   return a <= t || std::numbers::pi - a <= t;
 }
 
