@@ -2,6 +2,7 @@
 // written, a misread stops the filer with a status, and the drawing file keeps every kind of value.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -269,6 +270,25 @@ std::string listedText(const ValueListFiler& list)
     }
     return listed;
 }
+
+// Objects 0 to count - 1 written one after another through filers that share one memo: each
+// object's text is the text of its listed values.
+void expectObjectsThroughOneMemoAreTheirListedText(std::size_t count,
+                                                    const std::function<void(AcDbDwgFiler&, std::size_t)>& writeObject)
+{
+    tessarel::cad::DrawingFileFiler::Memo memo;
+    for (std::size_t object = 0; object < count; ++object) {
+        SCOPED_TRACE(object);
+        std::string straight;
+        {
+            tessarel::cad::DrawingFileFiler filer(straight, &memo);
+            writeObject(filer, object);
+        }
+        ValueListFiler list(AcDb::kFileFiler);
+        writeObject(list, object);
+        EXPECT_EQ(straight, listedText(list));
+    }
+}
 } // namespace
 
 // A value written straight as a drawing file's text is the text of the value a value list keeps
@@ -381,25 +401,55 @@ TEST(FilerValueListTest, DrawingFileForm_ObjectsWrittenThroughOneMemoAreTheTextO
     };
     constexpr int kWrites = static_cast<int>(std::size(writes));
     // Object n: a third of the places change every second object, the others hold their value.
-    auto writeObject = [&](AcDbDwgFiler& f, int n) {
+    expectObjectsThroughOneMemoAreTheirListedText(3 * kWrites, [&](AcDbDwgFiler& f, std::size_t object) {
+        const int n = static_cast<int>(object);
         for (int place = 0; place < 150; ++place) {
             if (n % 5 == 4 && place == 100)
                 f.setFilerStatus(Acad::eFilerError);
             writes[(place * 7 + (place % 3 == 0 ? n / 2 : 0)) % kWrites](f);
         }
-    };
-    tessarel::cad::DrawingFileFiler::Memo memo;
-    for (int n = 0; n < 3 * kWrites; ++n) {
-        SCOPED_TRACE(n);
-        std::string straight;
-        {
-            tessarel::cad::DrawingFileFiler filer(straight, &memo);
-            writeObject(filer, n);
+    });
+}
+
+// Objects written through one memo whose reals change from object to object at each place but
+// come from a pool: each object's text is the text of its listed values, with the pool's reals of
+// every kind (whole and not, signed zeros, NaNs of either sign and other payloads, infinities,
+// the ends of the range, one whose text is longest), reals whose bits pick one slot of the kept
+// texts in turn (each taking it from the other), and objects past the places the memo keeps.
+TEST(FilerValueListTest, DrawingFileForm_RealsKeptByTheirBitsAreTheTextOfTheirListedValues)
+{
+    std::vector<double> pool = filertest::wholeRealsOfEveryLength();
+    std::uint64_t payload = 0x7FF8000000000001ull;
+    for (double real : {0.0, -0.0, 3000.0, -250.0, 0.1, 1.0 / 3.0, -2.2250738585072014e-308, 5e-324, 1e15, 1e15 + 2,
+                        1.7976931348623157e308, std::nan(""), -std::nan(""), std::bit_cast<double>(payload),
+                        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+        pool.push_back(real);
+    // Reals whose bits pick the slot of 3000.0's: found among the multiples of a thousandth.
+    const auto slotOf = [](double v) { return (std::bit_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull) >> 54; };
+    int sharing = 0;
+    for (int i = 1; sharing < 3 && i < 50000000; ++i) {
+        const double real = i / 1024.0;
+        if (real != 3000.0 && slotOf(real) == slotOf(3000.0)) {
+            pool.push_back(real);
+            ++sharing;
         }
-        ValueListFiler list(AcDb::kFileFiler);
-        writeObject(list, n);
-        EXPECT_EQ(straight, listedText(list));
     }
+    ASSERT_EQ(sharing, 3);
+    const std::size_t n = pool.size();
+    expectObjectsThroughOneMemoAreTheirListedText(600, [&](AcDbDwgFiler& f, std::size_t object) {
+        for (std::size_t place = 0; place < 200; ++place) {
+            const std::size_t at = place * 31 + object * (place % 4 ? 7 : 0);
+            const double x = pool[at % n], y = pool[(at + 1) % n], z = pool[(at * 3 + object) % n];
+            switch (place % 6) {
+            case 0: f.writeDouble(x); break;
+            case 1: f.writePoint3d(AcGePoint3d(x, y, z)); break;
+            case 2: f.writePoint2d(AcGePoint2d(y, x)); break;
+            case 3: f.writeVector3d(AcGeVector3d(z, z, x)); break;
+            case 4: f.writeScale3d(AcGeScale3d(x, z, y)); break;
+            default: f.writeInt32(static_cast<Adesk::Int32>(place)); break;
+            }
+        }
+    });
 }
 
 // Texts of every length up to well past what gathers with the numbers, of one-, three- and

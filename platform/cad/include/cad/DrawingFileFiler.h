@@ -52,6 +52,19 @@ public:
             }
         };
         std::vector<Slot> slots_ = std::vector<Slot>(kPlaces);
+
+        // The text of each real made where no place kept it, in a slot its bits pick until
+        // another real takes the slot: the coordinates at a place change from object to object,
+        // but a floor has a few hundred of them.
+        struct RealText {
+            std::uint64_t bits = 0;
+            std::uint8_t length = 0; // none held
+            std::array<char, 32> text{};
+        };
+        static constexpr int kRealTextBits = 10;
+        std::vector<RealText> realTexts_ = std::vector<RealText>(std::size_t{1} << kRealTextBits);
+        // The real's text (putFiledReal's) at `at`, which has room for 64 characters; answers its end.
+        char* putReal(char* at, double v);
     };
 
     // `appended`, when given, is called each time gathered text reaches `out`, which it may take

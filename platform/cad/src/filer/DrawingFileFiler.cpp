@@ -1,9 +1,11 @@
 #include "cad/DrawingFileFiler.h"
 
+#include <bit>
 #include <cstring>
 
 #include "cad/FiledValueJson.h"
 #include "filer/FiledIntegerText.h"
+#include "filer/FiledValueText.h"
 #include "cad/FiledValueWrites.h"
 
 namespace tessarel::cad {
@@ -55,6 +57,25 @@ inline DrawingFileFiler::Memo::Slot* DrawingFileFiler::nextSlot()
 {
     const std::size_t place = place_++;
     return memo_ && place < Memo::kPlaces ? &memo_->slots_[place] : nullptr;
+}
+
+char* DrawingFileFiler::Memo::putReal(char* at, double v)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    RealText& kept = realTexts_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kRealTextBits)];
+    if (kept.length && kept.bits == bits) {
+        // The whole slot: the room holds it, and what lies past the text is written over.
+        std::memcpy(at, kept.text.data(), kept.text.size());
+        return at + kept.length;
+    }
+    char* const end = putFiledReal(at, v);
+    const auto length = static_cast<std::size_t>(end - at);
+    if (length <= kept.text.size()) {
+        kept.bits = bits;
+        kept.length = static_cast<std::uint8_t>(length);
+        std::memcpy(kept.text.data(), at, length);
+    }
+    return end;
 }
 
 template <typename Put>
@@ -120,7 +141,11 @@ inline Acad::ErrorStatus DrawingFileFiler::putReals(FiledKind kind, double x, do
         std::array<std::uint64_t, 3> bits;
         const double real[] = {x, y, z};
         std::memcpy(bits.data(), real, sizeof real);
-        end_ = putRememberedReals(slot, at, kind, bits, [&](char* to) { return putFiledReals(to, kind, {x, y, z}); });
+        end_ = putRememberedReals(slot, at, kind, bits, [&](char* to) {
+            if (!memo_)
+                return putFiledReals(to, kind, {x, y, z});
+            return putFiledRealsWith(to, kind, {x, y, z}, [this](char* t, double v) { return memo_->putReal(t, v); });
+        });
     }
     return filerStatus();
 }

@@ -137,32 +137,6 @@ json filedValueToJson(const FiledValue& value)
 
 namespace {
 
-// Writes the real at `at` as the serializer dumps it (room for 64 characters); answers its end.
-char* writeReal(char* at, double v)
-{
-    auto copy = [at](std::string_view text) { return std::copy(text.begin(), text.end(), at); };
-    if (std::isnan(v))
-        return copy("\"nan\"");
-    if (std::isinf(v))
-        return copy(v > 0 ? "\"inf\"" : "\"-inf\"");
-    // A whole number below 10^15 has its own digits as its shortest form, which the serializer
-    // writes as they stand with ".0": written so without searching for them. Below 10^15 the
-    // magnitude converts to an integer exactly when it is whole.
-    if (const double magnitude = std::fabs(v); magnitude < 1e15) {
-        if (const auto whole = static_cast<std::uint64_t>(magnitude); static_cast<double>(whole) == magnitude) {
-            if (std::signbit(v))
-                *at++ = '-';
-            at = whole <= std::numeric_limits<std::uint32_t>::max()
-                     ? putDecimalDigits(at, static_cast<std::uint32_t>(whole))
-                     : std::to_chars(at, at + 16, whole).ptr;
-            *at++ = '.';
-            *at++ = '0';
-            return at;
-        }
-    }
-    // The serializer's own shortest form, so the text is the one a dump writes.
-    return nlohmann::detail::to_chars(at, at + 64, v);
-}
 
 // A text as the serializer dumps it: quotes, backslashes and control characters escaped, the
 // rest as its UTF-8 (always well formed from toUtf8, so the serializer would keep it as it is),
@@ -223,22 +197,35 @@ void appendText(std::wstring_view text, std::string& out)
 
 } // namespace
 
+char* putFiledReal(char* at, double v)
+{
+    auto copy = [at](std::string_view text) { return std::copy(text.begin(), text.end(), at); };
+    if (std::isnan(v))
+        return copy("\"nan\"");
+    if (std::isinf(v))
+        return copy(v > 0 ? "\"inf\"" : "\"-inf\"");
+    // A whole number below 10^15 has its own digits as its shortest form, which the serializer
+    // writes as they stand with ".0": written so without searching for them. Below 10^15 the
+    // magnitude converts to an integer exactly when it is whole.
+    if (const double magnitude = std::fabs(v); magnitude < 1e15) {
+        if (const auto whole = static_cast<std::uint64_t>(magnitude); static_cast<double>(whole) == magnitude) {
+            if (std::signbit(v))
+                *at++ = '-';
+            at = whole <= std::numeric_limits<std::uint32_t>::max()
+                     ? putDecimalDigits(at, static_cast<std::uint32_t>(whole))
+                     : std::to_chars(at, at + 16, whole).ptr;
+            *at++ = '.';
+            *at++ = '0';
+            return at;
+        }
+    }
+    // The serializer's own shortest form, so the text is the one a dump writes.
+    return nlohmann::detail::to_chars(at, at + 64, v);
+}
+
 char* putFiledReals(char* at, FiledKind kind, const std::array<double, 3>& real)
 {
-    at = putFiledOpening(at, kind);
-    if (const size_t n = coordinateCount(kind)) {
-        *at++ = '[';
-        for (size_t i = 0; i < n; ++i) {
-            if (i)
-                *at++ = ',';
-            at = writeReal(at, real[i]);
-        }
-        *at++ = ']';
-    } else {
-        at = writeReal(at, real[0]);
-    }
-    *at++ = ']';
-    return at;
+    return putFiledRealsWith(at, kind, real, putFiledReal);
 }
 
 // A number is put together here and appended at once: the drawing file writes one for each
