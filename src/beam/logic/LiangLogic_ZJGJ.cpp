@@ -420,8 +420,7 @@ int CLiangLogic::DealL_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
             }
     if (!met)
         return 0;
-    const double between = ex.angleTo(ey);
-    if (between < kPi / 36 || between > 35 * kPi / 36)
+    if (tessarel::geo::angleOutside(ex, ey, kPi / 36, 35 * kPi / 36))
         return 0;
     const AcGeVector3d u = tessarel::geo::quarterTurned(ex, SenseOf(x));
     const AcGeVector3d v = tessarel::geo::quarterTurned(ey, SenseOf(y));

@@ -13,6 +13,20 @@ bool isParallel(const AcGeVector3d &a, const AcGeVector3d &b, double angTol) {
   return a.isParallelTo(b, tol);
 }
 
+bool angleOutside(const AcGeVector3d &a, const AcGeVector3d &b, double lo, double hi) {
+  // |a.b| <= |a x b| puts the angle within 45 degrees of a right one, far beyond the rounding of
+  // the angle worked out from them. A cross product too small to be worked out in full (squares
+  // lost below the normal range) and NaNs take the angle.
+  constexpr double kSlack = 1e-9;
+  if (lo <= std::numbers::pi / 4 - kSlack && hi >= 3 * std::numbers::pi / 4 + kSlack) {
+    const double cross = a.crossProduct(b).length();
+    if (cross > 1e-150 && std::fabs(a.dotProduct(b)) <= cross)
+      return false;
+  }
+  const double angle = a.angleTo(b);
+  return angle < lo || angle > hi;
+}
+
 AcGeVector3d quarterTurned(const AcGeVector3d &v, const AcGeVector3d &axis) {
   // Worked out at run time, as rotateBy works them out: a value the compiler folds might differ
   // in the last bit.

@@ -650,6 +650,57 @@ TEST(GeDirections, QuarterTurned_AsRotatedByHalfPi) {
     }
 }
 
+// Whether the angle between two directions lies outside a range answers as the angle itself
+// does: directions at angles about the range's ends and about 45 and 135 degrees, to the ulp;
+// lengths from subnormal to huge, along z and in 3D, null, infinite and NaN; ranges that hold the
+// right angle and its 45 degrees either side and ranges that do not, NaN ends.
+TEST(GeDirections, AngleOutside_AsTheAngleComparedWithTheRange) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> angles;
+  for (double a : {0.0, kPi / 36, kPi / 4, kPi / 2, 3 * kPi / 4, 35 * kPi / 36, kPi, 1.3 * kPi, 2 * kPi - kPi / 36,
+                   kPi / 3, 2 * kPi / 3}) {
+    double up = a, down = a;
+    for (int i = 0; i < 4; ++i) {
+      angles.push_back(up);
+      angles.push_back(down);
+      up = std::nextafter(up, 10.0);
+      down = std::nextafter(down, -10.0);
+    }
+  }
+  for (int i = 0; i < 200; ++i)
+    angles.push_back(i * 2 * kPi / 200);
+  const double lengths[] = {1.0, 5e-324, 1e-160, 1e-75, 3.5, 1e150, 1e300};
+  const std::pair<double, double> ranges[] = {{kPi / 36, 35 * kPi / 36}, {0.0, kPi}, {kPi / 4, 3 * kPi / 4},
+                                              {kPi / 3, 2 * kPi / 3},    {-1.0, 4.0}, {nan, 35 * kPi / 36},
+                                              {kPi / 36, nan}};
+  std::vector<std::pair<AcGeVector3d, AcGeVector3d>> pairs;
+  for (double angle : angles)
+    for (double la : lengths)
+      for (double lb : {1.0, 1e-160, 1e300}) {
+        const AcGeVector3d a(la * std::cos(0.4), la * std::sin(0.4), 0.0);
+        pairs.emplace_back(a, AcGeVector3d(lb * std::cos(0.4 + angle), lb * std::sin(0.4 + angle), 0.0));
+      }
+  for (const AcGeVector3d &b : {AcGeVector3d(0, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(1, 1, 1),
+                                AcGeVector3d(inf, 0, 0), AcGeVector3d(inf, inf, 0), AcGeVector3d(-inf, 1, 0),
+                                AcGeVector3d(nan, 1, 0), AcGeVector3d(1e-200, 1e-200, 0)})
+    pairs.emplace_back(AcGeVector3d(1, 0, 0), b);
+  pairs.emplace_back(AcGeVector3d(1e-200, 0, 0), AcGeVector3d(1e-200, 1e-200, 0));
+  pairs.emplace_back(AcGeVector3d(inf, 0, 0), AcGeVector3d(inf, inf, 0));
+  int outside = 0, compared = 0;
+  for (const auto &[lo, hi] : ranges)
+    for (const auto &[a, b] : pairs) {
+      const double angle = a.angleTo(b);
+      const bool want = angle < lo || angle > hi;
+      ASSERT_EQ(tessarel::geo::angleOutside(a, b, lo, hi), want)
+          << a.x << "," << a.y << "," << a.z << " " << b.x << "," << b.y << "," << b.z << " in " << lo << " " << hi;
+      outside += want ? 1 : 0;
+      ++compared;
+    }
+  EXPECT_GT(outside, compared / 10);
+  EXPECT_LT(outside, compared - compared / 10);
+}
+
 // A turn by an angle's remembered cosine and sine answers as rotateBy by the angle, to the bit, and
 // the remembered pair as std::cos and std::sin: the same angle asked again, angles alternating, the
 // two zeros, NaNs of other payloads, infinities, huge and tiny angles.

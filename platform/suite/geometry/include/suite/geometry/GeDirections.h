@@ -13,6 +13,10 @@ bool isPerpendicular(const AcGeVector3d& a, const AcGeVector3d& b, double angTol
 // angTol radians: the rule of CGeBorder::IsParallelTo for them.
 bool isParallel(const AcGeVector3d& a, const AcGeVector3d& b, double angTol);
 
+// Whether a.angleTo(b) lies outside [lo, hi]. Where the range holds the right angle and 45 degrees
+// either side, directions within those are told without the angle.
+bool angleOutside(const AcGeVector3d& a, const AcGeVector3d& b, double lo, double hi);
+
 // v turned a quarter turn about axis: AcGeVector3d(v).rotateBy(pi / 2, axis) to the bit, with the
 // quarter turn's cosine and sine worked out once instead of at every turn.
 AcGeVector3d quarterTurned(const AcGeVector3d& v, const AcGeVector3d& axis);
