@@ -110,9 +110,11 @@ void CBanLogic::KeepBanJinOnBan(AcDbObjectId slabId, AcDbObjectIdArray& bars)
     CGeArea slab;
     SLPubFun::GetBoundArea(slabId, slab);
     for (int i = bars.length() - 1; i >= 0; --i) {
-        CGeArea bar;
-        SLPubFun::GetBoundArea(bars[i], bar);
-        if (!CCheckRepeat::IsAreaRepeat(slab, bar, 1, 1.0, 0, 300000.0))
+        // Read where it lies: the next question to the kernel may move a kept area, the slab's
+        // is a copy.
+        CGeArea scratch;
+        const CGeArea* found = SLPubFun::BoundAreaOf(bars[i], scratch);
+        if (!CCheckRepeat::IsAreaRepeat(slab, found ? *found : scratch, 1, 1.0, 0, 300000.0))
             bars.removeAt(i);
     }
 }
