@@ -12,6 +12,7 @@
 
 #include "suite/geometry/BoostGeometry.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -337,11 +338,60 @@ int CAreaOprFast::AnalyseAreas_Large(const CArray<CGeArea> &outlines, CArray<CGe
   return analyse(in, areas);
 }
 
-int CAreaOprFast::IntersectArea(const CGeArea &a, const CGeArea &b, CArray<CGeArea> &pieces) {
+namespace {
+// Whether the ring lies well inside the other, an axis-aligned rectangle: their boundaries then
+// never meet, and the intersection is the ring itself, as the overlay gives it when no
+// boundaries cross. Rings with a repeated point or no area are left to the overlay.
+bool wellInsideRectangle(const Polygon &inner, const Polygon &outer) {
+  const auto &rect = outer.outer();
+  if (!inner.inners().empty() || !outer.inners().empty() || rect.size() != 5)
+    return false;
+  double lo[2] = {rect[0].x(), rect[0].y()}, hi[2] = {lo[0], lo[1]};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Point &p = rect[i], &q = rect[i + 1];
+    // Each side runs along x or along y, and the sides turn in turn.
+    if ((p.x() == q.x()) == (p.y() == q.y()) || (p.x() == q.x()) == (rect[(i + 1) % 4].x() == rect[(i + 2) % 4].x()))
+      return false;
+    lo[0] = std::min(lo[0], q.x()), lo[1] = std::min(lo[1], q.y());
+    hi[0] = std::max(hi[0], q.x()), hi[1] = std::max(hi[1], q.y());
+  }
+  const auto &ring = inner.outer();
+  if (ring.size() < 4 || !(rect[4].x() == rect[0].x() && rect[4].y() == rect[0].y()))
+    return false;
+  // Clear of the sides by far more than the overlay's integer grid (its box over 1e7 steps), so
+  // that it finds no crossing either.
+  const double margin = std::max(hi[0] - lo[0], hi[1] - lo[1]) * 1e-5;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Point &p = ring[i];
+    if (!(p.x() > lo[0] + margin && p.x() < hi[0] - margin && p.y() > lo[1] + margin && p.y() < hi[1] - margin))
+      return false;
+    if (i + 1 < ring.size() && p.x() == ring[i + 1].x() && p.y() == ring[i + 1].y())
+      return false;
+  }
+  return bg::area(inner) > 0.0;
+}
+} // namespace
+
+int tessarel::geo::intersectedPieces(const CGeArea &a, const CGeArea &b, CArray<CGeArea> &pieces) {
   pieces.RemoveAll();
   if (a.IsEmpty() || b.IsEmpty())
     return 0;
   MultiPolygon common;
   bg::intersection(densified(a), densified(b), common);
+  return collect(common, a.GetBorder(0).GetPointBegin().z, pieces);
+}
+
+int CAreaOprFast::IntersectArea(const CGeArea &a, const CGeArea &b, CArray<CGeArea> &pieces) {
+  pieces.RemoveAll();
+  if (a.IsEmpty() || b.IsEmpty())
+    return 0;
+  Polygon inner = densified(a);
+  const Polygon outer = densified(b);
+  // A double-layer bar's shrunk outline inside a slab's: the overlay would find no crossing.
+  MultiPolygon common;
+  if (wellInsideRectangle(inner, outer))
+    common.push_back(std::move(inner));
+  else
+    bg::intersection(inner, outer, common);
   return collect(common, a.GetBorder(0).GetPointBegin().z, pieces);
 }

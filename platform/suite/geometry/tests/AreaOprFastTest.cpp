@@ -14,11 +14,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <limits>
 #include <numbers>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -123,6 +125,106 @@ TEST(AreaOprFast, IntersectAreaGivesCommonPieces) {
   other.add(50, 50, 5, 5);
   far.ResignFrom(*other.list[0]);
   EXPECT_EQ(CAreaOprFast::IntersectArea(rounded, far, pieces), 0);
+}
+
+// The intersection of an outline well inside an axis-aligned rectangle is taken without the
+// overlay: every case answers as the overlay of the two outlines does, piece by piece and every
+// border's ends to the bit. Outlines: vertex lists with bulges, either way round, from any corner.
+TEST(AreaOprFast, IntersectArea_AnswersAsTheOverlayOfTheTwoOutlines) {
+  using Vertices = std::vector<std::vector<double>>; // x, y, bulge to the next
+  auto areaOf = [](const Vertices &vs, double z = 0.0) {
+    AcDbPolyline poly;
+    for (unsigned i = 0; i < vs.size(); ++i)
+      poly.addVertexAt(i, AcGePoint2d(vs[i][0], vs[i][1]), vs[i].size() > 2 ? vs[i][2] : 0.0);
+    poly.setClosed(true);
+    poly.setElevation(z);
+    CGeArea area;
+    area.ResignFrom(poly);
+    return area;
+  };
+  auto rect = [](double x0, double y0, double x1, double y1) {
+    return Vertices{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  };
+  auto turned = [](Vertices vs, int from, bool reversed) {
+    if (reversed)
+      std::reverse(vs.begin(), vs.end());
+    std::rotate(vs.begin(), vs.begin() + from, vs.end());
+    return vs;
+  };
+  auto bitsOfPieces = [](const CArray<CGeArea> &pieces) {
+    std::vector<std::uint64_t> bits;
+    for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
+      bits.push_back(static_cast<std::uint64_t>(pieces[i].GetBorderCount()));
+      for (int b = 0; b < pieces[i].GetBorderCount(); ++b)
+        for (const AcGePoint3d &p : {pieces[i].GetBorder(b).GetPointBegin(), pieces[i].GetBorder(b).GetPointEnd()})
+          for (double v : {p.x, p.y, p.z})
+            bits.push_back(bitsOf(v));
+    }
+    return bits;
+  };
+  struct Case {
+    std::string name;
+    Vertices a, b;
+    double z = 0.0;
+  };
+  const Vertices slab = rect(0, 0, 3000, 3000);
+  std::vector<Case> cases = {
+      {"shrunk slab inside", rect(5, 5, 2995, 2995), slab},
+      {"inside, touching one side", rect(0, 5, 2995, 2995), slab},
+      {"inside, a corner on a side", {{0, 1500}, {1500, 5}, {2995, 1500}, {1500, 2995}}, slab},
+      {"equal", slab, slab},
+      {"the rectangle inside the outline", slab, rect(5, 5, 2995, 2995)},
+      {"overlapping", rect(1000, 1000, 4000, 2000), slab},
+      {"apart", rect(4000, 0, 5000, 1000), slab},
+      {"a triangle inside", {{100, 100}, {2900, 100}, {1500, 2900}}, slab},
+      {"an L inside", {{10, 10}, {2000, 10}, {2000, 1000}, {1000, 1000}, {1000, 2000}, {10, 2000}}, slab},
+      {"an arc inside", {{100, 100, 0.5}, {2000, 100}, {2000, 2000}, {100, 2000}}, slab},
+      {"an arc reaching out", {{100, 100, 2.0}, {2900, 100}, {2900, 2000}, {100, 2000}}, slab},
+      {"inside a turned square", rect(-100, -100, 100, 100), {{0, -1000}, {1000, 0}, {0, 1000}, {-1000, 0}}},
+      {"in a turned square's box, out of it", rect(500, 500, 900, 900), {{0, -1000}, {1000, 0}, {0, 1000}, {-1000, 0}}},
+      {"inside an outline with an arc", rect(10, 10, 20, 20), {{0, 0}, {100, 0, 0.3}, {100, 100}, {0, 100}}},
+      {"a hair inside", rect(1e-6, 1e-6, 3000 - 1e-6, 3000 - 1e-6), slab},
+      {"a hundredth inside", rect(0.01, 0.01, 2999.99, 2999.99), slab},
+      {"a tenth inside", rect(0.1, 0.1, 2999.9, 2999.9), slab},
+      {"a sliver inside", rect(10, 10, 2990, 10 + 2e-6), slab},
+      {"far from the origin", rect(3e5 + 5, 2e5 + 5, 3e5 + 2995, 2e5 + 2995), rect(3e5, 2e5, 3e5 + 3000, 2e5 + 3000)},
+      {"at a level", rect(5, 5, 2995, 2995), slab, 500.0},
+  };
+  for (int from = 0; from < 4; ++from)
+    for (bool reversed : {false, true}) {
+      cases.push_back({"inside, from corner " + std::to_string(from) + (reversed ? " reversed" : ""),
+                       turned(rect(5, 5, 2995, 2995), from, reversed), slab});
+      cases.push_back({"the rectangle from corner " + std::to_string(from) + (reversed ? " reversed" : ""),
+                       rect(5, 5, 2995, 2995), turned(slab, from, reversed)});
+    }
+  std::mt19937 random(23);
+  std::uniform_real_distribution<double> at(-500, 3500);
+  for (int round = 0; round < 300; ++round) {
+    double x0 = at(random), x1 = at(random), y0 = at(random), y1 = at(random);
+    Vertices a = rect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1);
+    if (round % 3 == 0)
+      a[static_cast<std::size_t>(round % 4)].push_back(0.2);
+    cases.push_back({"random " + std::to_string(round), turned(a, round % 4, round % 2 == 1), slab});
+  }
+  // Shrunk slabs whose sides come near the slab's, down to the grid.
+  std::uniform_real_distribution<double> exponent(-7, 1);
+  for (int round = 0; round < 200; ++round) {
+    const double d[4] = {std::pow(10, exponent(random)), std::pow(10, exponent(random)), std::pow(10, exponent(random)),
+                         std::pow(10, exponent(random))};
+    cases.push_back({"near the sides " + std::to_string(round),
+                     turned(rect(d[0], d[1], 3000 - d[2], 3000 - d[3]), round % 4, round % 2 == 1),
+                     turned(slab, (round / 4) % 4, round % 3 == 0)});
+  }
+  int inside = 0;
+  for (const Case &c : cases) {
+    const CGeArea a = areaOf(c.a, c.z), b = areaOf(c.b, c.z);
+    CArray<CGeArea> fast, overlay;
+    const int found = CAreaOprFast::IntersectArea(a, b, fast);
+    EXPECT_EQ(found, tessarel::geo::intersectedPieces(a, b, overlay)) << c.name;
+    EXPECT_EQ(bitsOfPieces(fast), bitsOfPieces(overlay)) << c.name;
+    inside += found == 1 && fast.GetSize() == 1 && std::fabs(fast[0].GetArea() - a.GetArea()) < 1e-3 * a.GetArea();
+  }
+  EXPECT_GT(inside, 20);
 }
 
 // Open two-vertex lines, as walls and beams give them: x0, y0, x1, y1 and the bulge.
