@@ -1,8 +1,10 @@
 #include "suite/calc/EntParmFun.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <numeric>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "suite/calc/KvEntParm.h"
@@ -29,36 +31,40 @@ bool joinable(const CKvEntParm* a, const CKvEntParm* b)
 void JoinCalParm(const CArray<const CKvEntParm*>& parms, KvArray<CCalParmJoined*>& items)
 {
     const std::size_t n = static_cast<std::size_t>(parms.GetSize());
-    std::unordered_map<std::uint64_t, std::size_t> byHandle;
+    // Handles sorted with their positions (a handle met twice answers its first). Sorted pairs
+    // rather than a hash map: a floor's run joins thousands of parameters, and a node allocated
+    // for each cost more than the binary search.
+    std::vector<std::pair<std::uint64_t, std::size_t>> byHandle(n);
     for (std::size_t i = 0; i < n; ++i)
-        byHandle.emplace(parms[static_cast<INT_PTR>(i)]->GetHandle().value(), i);
+        byHandle[i] = {parms[static_cast<INT_PTR>(i)]->GetHandle().value(), i};
+    std::sort(byHandle.begin(), byHandle.end());
+    auto positionOf = [&byHandle](std::uint64_t handle) -> const std::size_t* {
+        auto found = std::lower_bound(byHandle.begin(), byHandle.end(), std::pair{handle, std::size_t{0}});
+        return found != byHandle.end() && found->first == handle ? &found->second : nullptr;
+    };
     std::vector<std::size_t> parent(n);
     std::iota(parent.begin(), parent.end(), std::size_t{0});
     for (std::size_t i = 0; i < n; ++i) {
         const CKvEntParm* parm = parms[static_cast<INT_PTR>(i)];
         const KvArray<AcDbHandle>& relative = parm->GetRelative();
         for (INT_PTR k = 0; k < relative.GetSize(); ++k) {
-            auto other = byHandle.find(relative[k].value());
-            if (other == byHandle.end() || other->second == i)
+            const std::size_t* other = positionOf(relative[k].value());
+            if (!other || *other == i)
                 continue;
-            if (joinable(parm, parms[static_cast<INT_PTR>(other->second)]))
-                parent[rootOf(parent, other->second)] = rootOf(parent, i);
+            if (joinable(parm, parms[static_cast<INT_PTR>(*other)]))
+                parent[rootOf(parent, *other)] = rootOf(parent, i);
         }
     }
-    // Items in the order of their first parameter.
-    std::unordered_map<std::size_t, KvArray<const CKvEntParm*>> groups;
-    std::vector<std::size_t> order;
+    // Items in the order of their first parameter; a root's slot names its item in items.
+    constexpr INT_PTR kNoItem = -1;
+    std::vector<INT_PTR> itemOfRoot(n, kNoItem);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t root = rootOf(parent, i);
-        auto [group, added] = groups.try_emplace(root);
-        if (added)
-            order.push_back(root);
-        group->second.Add(parms[static_cast<INT_PTR>(i)]);
-    }
-    for (std::size_t root : order) {
-        auto* item = new CCalParmJoined;
-        item->SetUnionArray(groups[root]);
-        items.Add(item);
+        const CKvEntParm* parm = parms[static_cast<INT_PTR>(i)];
+        INT_PTR& item = itemOfRoot[rootOf(parent, i)];
+        if (item == kNoItem)
+            item = items.Add(new CCalParmJoined(parm));
+        else
+            items[item]->AddParm(parm);
     }
 }
 

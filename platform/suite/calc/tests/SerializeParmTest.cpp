@@ -2,7 +2,12 @@
 // component type.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <random>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "cad/AcDbObjectId.h"
 #include "suite/calc/EntParmFun.h"
@@ -167,6 +172,125 @@ TEST(EntParmFun, JoinCalParm_JoinsRelativesOfOneComponentAndTypeOnly)
     }
     EXPECT_EQ(got, (std::vector<std::vector<std::uint64_t>>{{0xA, 0xB, 0xC}, {0xD}, {0xE}, {0xF}}));
     EntParmFun::DeleteJoined(owned);
+}
+
+// The joining as a map of handles and a map of groups did it, kept to check the answer against.
+std::vector<std::vector<const CKvEntParm*>> joinedByMaps(const std::vector<const CKvEntParm*>& parms)
+{
+    const std::size_t n = parms.size();
+    std::unordered_map<std::uint64_t, std::size_t> byHandle;
+    for (std::size_t i = 0; i < n; ++i)
+        byHandle.emplace(parms[i]->GetHandle().value(), i);
+    std::vector<std::size_t> parent(n);
+    for (std::size_t i = 0; i < n; ++i)
+        parent[i] = i;
+    auto root = [&parent](std::size_t i) {
+        while (parent[i] != i)
+            i = parent[i];
+        return i;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const KvArray<AcDbHandle>& relative = parms[i]->GetRelative();
+        for (INT_PTR k = 0; k < relative.GetSize(); ++k) {
+            auto other = byHandle.find(relative[k].value());
+            if (other == byHandle.end() || other->second == i)
+                continue;
+            const CKvEntParm* a = parms[i];
+            const CKvEntParm* b = parms[other->second];
+            if (!a->IsPrivateProp() && !b->IsPrivateProp() && a->GetComId() == b->GetComId() &&
+                a->GetComtype() == b->GetComtype())
+                parent[root(other->second)] = root(i);
+        }
+    }
+    std::unordered_map<std::size_t, std::vector<const CKvEntParm*>> groups;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < n; ++i) {
+        auto [group, added] = groups.try_emplace(root(i));
+        if (added)
+            order.push_back(root(i));
+        group->second.push_back(parms[i]);
+    }
+    std::vector<std::vector<const CKvEntParm*>> items;
+    for (std::size_t r : order)
+        items.push_back(groups[r]);
+    return items;
+}
+
+TEST(EntParmFun, JoinCalParm_GroupsAsTheMapsOfHandlesAndGroupsDid)
+{
+    struct Parm {
+        std::uint64_t handle;
+        int comId;
+        int comtype;
+        bool privateProp;
+        std::vector<std::uint64_t> relatives;
+    };
+    std::vector<std::pair<const char*, std::vector<Parm>>> cases = {
+        {"none", {}},
+        {"one alone", {{1, 1, 101, false, {}}}},
+        {"self and missing relatives", {{1, 1, 101, false, {1, 7}}, {2, 1, 101, false, {2}}}},
+        {"a cycle", {{1, 1, 101, false, {2}}, {2, 1, 101, false, {3}}, {3, 1, 101, false, {1}}}},
+        {"one side names the other", {{5, 1, 101, false, {}}, {4, 1, 101, false, {5}}}},
+        {"a private link in a chain",
+         {{1, 1, 101, false, {2}}, {2, 1, 101, true, {3}}, {3, 1, 101, false, {}}, {4, 1, 101, false, {3}}}},
+        {"another component or type",
+         {{1, 1, 101, false, {2, 3}}, {2, 2, 101, false, {1}}, {3, 1, 102, false, {1}}, {4, 1, 101, false, {1}}}},
+        {"a handle met twice answers its first",
+         {{9, 1, 101, false, {}}, {9, 2, 101, false, {}}, {3, 2, 101, false, {9}}, {4, 1, 101, false, {9}}}},
+        {"a handle met twice names itself", {{9, 1, 101, false, {9}}, {9, 1, 101, false, {9}}}},
+        {"handle 0 and the largest",
+         {{0, 1, 101, false, {~0ULL}}, {~0ULL, 1, 101, false, {0}}, {5, 1, 101, false, {0}}}},
+        {"everything private", {{1, 1, 101, true, {2}}, {2, 1, 101, true, {1}}}},
+    };
+    // A long chain, and crowded floors of few handles, components and types.
+    std::vector<Parm> chain;
+    for (std::uint64_t h = 1; h <= 300; ++h)
+        chain.push_back({h, 1, 101, false, {h + 1}});
+    cases.emplace_back("a long chain", chain);
+    std::mt19937 random(51);
+    for (int round = 0; round < 40; ++round) {
+        const int count = 1 + static_cast<int>(random() % 60);
+        const std::uint64_t handles = 1 + random() % 80;
+        std::vector<Parm> floor;
+        for (int i = 0; i < count; ++i) {
+            Parm p{random() % handles, 1 + static_cast<int>(random() % 2), 101 + static_cast<int>(random() % 2),
+                   random() % 7 == 0, {}};
+            for (unsigned k = random() % 4; k > 0; --k)
+                p.relatives.push_back(random() % (handles + 3));
+            floor.push_back(p);
+        }
+        cases.emplace_back("a crowded floor", floor);
+    }
+
+    for (const auto& [name, shape] : cases) {
+        std::vector<std::unique_ptr<CKvEntParm>> owned;
+        std::vector<const CKvEntParm*> list;
+        CArray<const CKvEntParm*> parms;
+        for (const Parm& p : shape) {
+            owned.push_back(std::unique_ptr<CKvEntParm>(parm<CKvEntParm>(p.handle, p.comId, p.comtype)));
+            owned.back()->SetPrivateProp(p.privateProp ? 1 : 0);
+            KvArray<AcDbHandle> relative;
+            for (std::uint64_t h : p.relatives)
+                relative.Add(AcDbHandle(h));
+            owned.back()->SetRelative(relative);
+            list.push_back(owned.back().get());
+            parms.Add(owned.back().get());
+        }
+        // Items already in the list stay first.
+        CCalParmJoined before;
+        KvArray<CCalParmJoined*> items;
+        items.Add(&before);
+        EntParmFun::JoinCalParm(parms, items);
+        ASSERT_GE(items.GetSize(), 1) << name;
+        EXPECT_EQ(items[0], &before) << name;
+        std::vector<std::vector<const CKvEntParm*>> got;
+        for (INT_PTR i = 1; i < items.GetSize(); ++i) {
+            const KvArray<const CKvEntParm*>& members = items[i]->UnionArray();
+            got.emplace_back(members.GetData(), members.GetData() + members.GetSize());
+            delete items[i];
+        }
+        EXPECT_EQ(got, joinedByMaps(list)) << name;
+    }
 }
 
 TEST(CDataTransportManager, GetCalParm_KindByTypeAndNoneWithoutQuantityCalculation)

@@ -153,6 +153,8 @@ public:
     CCalParmJoined& operator=(const CCalParmJoined&) = delete;
 
     void SetUnionArray(const KvArray<const CKvEntParm*>& parms);
+    // Appends one parameter after the others.
+    void AddParm(const CKvEntParm* parm) { m_parms.Add(parm); }
     // The parameters in order (emptied first).
     void GetUnionArray(KvArray<const CKvEntParm*>& parms) const;
     // The parameters in order, read in place: valid until the item's parameters change.
