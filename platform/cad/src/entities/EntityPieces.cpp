@@ -187,11 +187,21 @@ Acad::ErrorStatus intersectEntities(const AcDbEntity* self, const AcDbEntity* ot
         const auto& line = *static_cast<const AcDbLine*>(other);
         z = polylineAgainstLine(*static_cast<const AcDbPolyline*>(self), linePiece(line, extendOther), crossings, found);
     } else {
-        if (!piecesOf(self, extendSelf, mine, &z) || !piecesOf(other, extendOther, theirs))
+        if (!piecesOf(self, extendSelf, mine, &z))
             return Acad::eNotImplementedYet;
-        for (const Piece& a : mine) {
-            for (const Piece& b : theirs)
-                addCrossings(a, b, crossings, found);
+        if (mine.size() == 1 && !extendOther && other->isA() == AcDbPolyline::desc()) {
+            // One piece, as a wall line, against an outline: the outline's sides are met in their
+            // turn, in the order the list of them would give, without the list.
+            const Piece& piece = mine.front();
+            forEachSide(*static_cast<const AcDbPolyline*>(other),
+                        [&](const Piece& side) { addCrossings(piece, side, crossings, found); });
+        } else {
+            if (!piecesOf(other, extendOther, theirs))
+                return Acad::eNotImplementedYet;
+            for (const Piece& a : mine) {
+                for (const Piece& b : theirs)
+                    addCrossings(a, b, crossings, found);
+            }
         }
     }
     for (const AcGePoint2d& c : found)
