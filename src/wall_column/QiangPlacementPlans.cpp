@@ -87,6 +87,10 @@ const std::vector<PlannedPiece>* QiangPlacementPlans::find(const PlacementInputs
             m_plans.erase(it); // what it was worked out from changed: it holds no more
             return nullptr;
         }
+        // A member held for write logs nothing until it closes, and a placement reads past it: the
+        // plan waits for it to be let go.
+        if (anyHeldForWrite(in.walls) || anyHeldForWrite(in.zhuIds) || anyHeldForWrite(in.tqiangIds))
+            return nullptr;
         // Only pieces changed: what follows is asked from here on.
         plan.at.generation = now.generation;
         m_plans.splice(m_plans.begin(), m_plans, it);

@@ -533,6 +533,17 @@ TEST_F(QiangLogicPlacement, CreateQTJJ_Cross_AMemberHeldAtAPlacementAndLetGo_IsR
         EXPECT_EQ(madePieces(), expected);
         EXPECT_NE(whileHeld, expected) << "the held member was not read";
         eraseAll(false);
+
+        // Held at the placement after one that kept its answer: read past as afresh.
+        const Floor g = build(c.twoWalls);
+        CQiangLogic::Instance()->CreateQTJJ_Cross(g.walls, out);
+        eraseAll(true);
+        ASSERT_EQ(acdbOpenObject(held, c.member(g), AcDb::kForWrite), Acad::eOk);
+        CQiangLogic::Instance()->CreateQTJJ_Cross(g.walls, out);
+        const auto heldAfterKept = madePieces();
+        held->cancel();
+        EXPECT_EQ(heldAfterKept, whileHeld);
+        eraseAll(false);
     }
 }
 
