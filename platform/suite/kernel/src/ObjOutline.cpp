@@ -49,14 +49,27 @@ bool fillsBox(const CGeArea& area, const AcDbExtents& box)
     }
     if (!(lo.x < hi.x && lo.y < hi.y))
         return false;
+    // Each border begins at a corner of the box (its code: 1 for x at hi, 2 for y at hi) and ends
+    // where the next begins; the box having width both ways, a border then runs along x or y
+    // exactly when its corners' codes differ in one bit. The borders lie side by side in the area.
+    const CGeBorder* side = &area.BorderAt(0);
+    unsigned code[4];
+    for (int i = 0; i < 4; ++i) {
+        const AcGePoint3d p = side[i].GetPointBegin();
+        const unsigned cx = p.x == hi.x ? 1u : p.x == lo.x ? 0u : 4u;
+        const unsigned cy = p.y == hi.y ? 2u : p.y == lo.y ? 0u : 4u;
+        if ((cx | cy) & 4u)
+            return false;
+        code[i] = cx | cy;
+    }
     unsigned corners = 0;
     for (int i = 0; i < 4; ++i) {
-        const CGeBorder& b = area.BorderAt(i);
-        const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd(), next = area.BorderAt((i + 1) % 4).GetPointBegin();
-        const bool atX = p.x == lo.x || p.x == hi.x, atY = p.y == lo.y || p.y == hi.y;
-        if (!atX || !atY || q.x != next.x || q.y != next.y || (p.x != q.x) == (p.y != q.y))
+        const int n = (i + 1) & 3;
+        const AcGePoint3d q = side[i].GetPointEnd(), next = side[n].GetPointBegin();
+        const unsigned step = code[i] ^ code[n];
+        if (q.x != next.x || q.y != next.y || step == 0 || step == 3)
             return false;
-        corners |= 1u << ((p.x == hi.x ? 1 : 0) + (p.y == hi.y ? 2 : 0));
+        corners |= 1u << code[i];
     }
     return corners == 0xF;
 }
@@ -241,8 +254,10 @@ ObjOutline outlineOfPoly(const AcDbPolyline& poly)
         o.exact = true;
         // An outline with an arc is no box: the box test need not ask the borders again.
         bool straight = true;
-        for (int i = 0; i < o.area.GetBorderCount(); ++i) {
-            const CGeBorder& b = o.area.BorderAt(i);
+        const int count = o.area.GetBorderCount();
+        const CGeBorder* borders = &o.area.BorderAt(0); // side by side in the area
+        for (int i = 0; i < count; ++i) {
+            const CGeBorder& b = borders[i];
             o.box.addPoint(b.GetPointBegin());
             // An arc's bulge reaches beyond its ends: its middle and the circle's box bound it.
             if (b.IsArc()) {

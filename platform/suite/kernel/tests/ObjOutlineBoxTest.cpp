@@ -138,4 +138,34 @@ TEST(ObjOutlineBox, BoxAndBoxKind_AsTheBordersGiveThem)
     }
 }
 
+// Every closed and open polyline of four vertices drawn from a box's corners, a point on a side,
+// one inside, a corner in -0.0 and one not a number: in every order, direction and start, the
+// outline is its box exactly when its borders, read one by one, say so.
+TEST(ObjOutlineBox, FourVerticesOnAndOffTheCorners_AsTheBordersGiveThem)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Vertex places[] = {{0, 0, 0},  {100, 0, 0}, {100, 50, 0}, {0, 50, 0},
+                             {50, 0, 0}, {50, 25, 0}, {-0.0, 0, 0}, {nan, 50, 0}};
+    constexpr int kPlaces = sizeof(places) / sizeof(places[0]);
+    int areas = 0, boxes = 0;
+    for (int code = 0; code < kPlaces * kPlaces * kPlaces * kPlaces; ++code) {
+        std::vector<Vertex> vertices;
+        for (int k = 0, rest = code; k < 4; ++k, rest /= kPlaces)
+            vertices.push_back(places[rest % kPlaces]);
+        for (const bool closed : {true, false}) {
+            AcDbPolyline poly;
+            fill(poly, vertices, 0.0, closed);
+            const ObjOutline o = outlineOfPoly(poly);
+            if (!o.exact)
+                continue;
+            ++areas;
+            boxes += o.isBox;
+            EXPECT_EQ(o.isBox, fillsBoxBorderByBorder(o.area, o.box)) << "vertices " << code << (closed ? " closed" : " open");
+        }
+    }
+    // Each rectangle in its 8 orders (4 starts, 2 ways) and their -0.0 twins, closed or open.
+    EXPECT_GE(boxes, 32);
+    EXPECT_GT(areas, 1000);
+}
+
 } // namespace
