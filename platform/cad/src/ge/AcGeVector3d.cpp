@@ -2,6 +2,7 @@
 
 #include "cad/AcGeMatrix3d.h"
 #include "cad/AcGeVector2d.h"
+#include "cad/CosSinOf.h"
 
 #include <bit>
 #include <cmath>
@@ -32,10 +33,10 @@ double angleOfKept(double sine, double cosine) {
   return kept.angle;
 }
 
-// The cosine and sine of an angle, the last finite one's kept: rotations come in runs by one
-// angle (every corner of a floor turned by half a right angle), and the pair is the most of a
-// rotation's work. A non-finite angle is worked out each time, as it sets errno.
-std::pair<double, double> cosSinOf(double angle) {
+} // namespace
+
+std::pair<double, double> tessarel::cad::cosSinOf(double angle) {
+  // A non-finite angle is worked out each time, as it sets errno.
   struct Kept {
     std::uint64_t angleBits = 0; // +0.0, whose cosine and sine are exactly 1 and +0
     double c = 1.0, s = 0.0;
@@ -51,8 +52,6 @@ std::pair<double, double> cosSinOf(double angle) {
   }
   return {kept.c, kept.s};
 }
-
-} // namespace
 
 double AcGeVector3d::angleTo(const AcGeVector3d &v) const {
   // atan2 of |cross| and dot stays accurate near 0 and pi, unlike acos.
@@ -83,7 +82,7 @@ AcGeVector3d &AcGeVector3d::rotateBy(double angle, const AcGeVector3d &axis) {
   const AcGeVector3d k = axis.lengthSqrd() == 1.0 ? axis : axis.normal();
   if (k.isZeroLength())
     return *this;
-  const auto [c, s] = cosSinOf(angle);
+  const auto [c, s] = tessarel::cad::cosSinOf(angle);
   *this = *this * c + k.crossProduct(*this) * s + k * (k.dotProduct(*this) * (1.0 - c));
   return *this;
 }

@@ -1,8 +1,8 @@
 #include "suite/geometry/GeDirections.h"
 
-#include <bit>
+#include "cad/CosSinOf.h"
+
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 namespace tessarel::geo {
@@ -38,17 +38,8 @@ AcGeVector3d quarterTurned(const AcGeVector3d &v, const AcGeVector3d &axis) {
 }
 
 CosSin cosSinOf(double angle) {
-  struct Last {
-    std::uint64_t bits = 0;
-    bool known = false;
-    CosSin answer;
-  };
-  thread_local Last last;
-  // Told apart by their bits: -0 and each NaN are angles of their own.
-  const auto bits = std::bit_cast<std::uint64_t>(angle);
-  if (!last.known || last.bits != bits)
-    last = {bits, true, {std::cos(angle), std::sin(angle)}};
-  return last.answer;
+  const auto [c, s] = tessarel::cad::cosSinOf(angle);
+  return {c, s};
 }
 
 AcGeVector3d turnedBy(const AcGeVector3d &v, const CosSin &turn, const AcGeVector3d &axis) {

@@ -21,8 +21,8 @@ bool angleOutside(const AcGeVector3d& a, const AcGeVector3d& b, double lo, doubl
 // quarter turn's cosine and sine worked out once instead of at every turn.
 AcGeVector3d quarterTurned(const AcGeVector3d& v, const AcGeVector3d& axis);
 
-// The cosine and sine of an angle, as std::cos and std::sin answer them. The last angle asked is
-// remembered by each thread: the bars of a floor share a few angles, each asked several times.
+// The cosine and sine of an angle, as std::cos and std::sin answer them (tessarel::cad::cosSinOf:
+// the bars of a floor share a few angles, each asked several times).
 struct CosSin {
     double c = 1.0, s = 0.0;
 };
