@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
@@ -21,9 +22,6 @@ void deleteValues(Map& map)
         delete value;
     map.clear();
 }
-
-// The labels, two whole numbers and a handle after a record's message.
-constexpr std::size_t kNumbersRoom = 64;
 
 // A whole number's digits as kvcommon::CStr writes it.
 void appendWhole(std::wstring& text, int value)
@@ -50,17 +48,22 @@ void CCalError::operator=(const CCalError& other)
 
 void CCalError::PrintToErrorLog() const
 {
-    // Made in one buffer sized once: a floor's run can log hundreds of these.
     std::wstring text;
-    text.reserve(static_cast<std::size_t>(m_strMsg.GetLength()) + kNumbersRoom);
+    text.reserve(static_cast<std::size_t>(m_strMsg.GetLength()) + kLogFieldsRoom);
     text.append(m_strMsg.GetString(), static_cast<std::size_t>(m_strMsg.GetLength()));
+    PrintToErrorLog(std::move(text), m_iFloorId, m_iComId, m_hdl);
+}
+
+void CCalError::PrintToErrorLog(std::wstring text, int floorId, int comId, const AcDbHandle& hdl)
+{
+    // Appended in place: a floor's run can log hundreds of these.
     text += L",floorId:";
-    appendWhole(text, m_iFloorId);
+    appendWhole(text, floorId);
     text += L",m_iComId:";
-    appendWhole(text, m_iComId);
+    appendWhole(text, comId);
     text += L",m_hdl:";
     wchar_t handle[17] = {};
-    m_hdl.getIntoAsciiBuffer(handle, 17);
+    hdl.getIntoAsciiBuffer(handle, 17);
     text += handle;
     KVERROR::PrintInfo(text.c_str(), 1001);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // What the calculation host asks of the module per floor: one calculation parameter per member,
 // joined into calculation items, and an error record per member whose handling failed.
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -48,6 +51,10 @@ public:
 
     // The message with the floor, component and handle, to the error log (code 1001).
     void PrintToErrorLog() const;
+    // The same line for a record's text not kept in a record; the fields are appended to text.
+    static void PrintToErrorLog(std::wstring text, int floorId, int comId, const AcDbHandle& hdl);
+    // What a record's log line adds after its text, at most.
+    static constexpr std::size_t kLogFieldsRoom = 64;
 
     int m_iFloorId = 0;
     int m_iComId = 0; // -1 when the member carries no component
@@ -135,6 +142,8 @@ protected:
 
     void Reset();
     CCalError* CreateError(int floorId, const AcDbObjectId& id, CString msg) const;
+    // Logs the line of the record CreateError would make, without making it.
+    void LogError(int floorId, const AcDbObjectId& id, std::wstring_view msg) const;
     CCalError* GetErrorMsg(const CPropException* e, int floorId, AcDbObjectId id) const;
     CCalError* GetErrorMsg(int floorId, AcDbObjectId id, CString msg) const;
     virtual int BuildCalParm(int floorId, AcDbObjectId id, CKvEntParm*& parm, const CWorkSegInfo& segInfo);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
@@ -142,25 +143,43 @@ CCalError* CCalParmPreparer::GetErrorMsg(int floorId, AcDbObjectId id, CString m
     return record;
 }
 
-CCalError* CCalParmPreparer::CreateError(int floorId, const AcDbObjectId& id, CString msg) const
+namespace {
+
+// A record's text: the message, the component's name and the member's insert point, made in one
+// buffer with room for the log line's fields: a floor's pre-treatment can record hundreds.
+std::wstring recordText(int comId, const AcDbObjectId& id, std::wstring_view msg)
 {
-    CCalError* record = GetErrorMsg(floorId, id, CString());
-    // Made in one buffer sized once: a floor's pre-treatment can record hundreds of these.
     static constexpr std::wstring_view kName = L",构件名称:";
     static constexpr std::wstring_view kPoint = L",插入点:";
-    const CString name = CSLComponentManager::Instance()->GetComName(record->m_iComId);
+    const CString name = CSLComponentManager::Instance()->GetComName(comId);
     const CString point = KvFormat::ToCStr(ComAct::GetInsertPt(id));
     std::wstring text;
-    text.reserve(static_cast<std::size_t>(msg.GetLength() + name.GetLength() + point.GetLength()) + kName.size() +
-                 kPoint.size());
-    text.append(msg.GetString(), static_cast<std::size_t>(msg.GetLength()));
+    text.reserve(msg.size() + static_cast<std::size_t>(name.GetLength() + point.GetLength()) + kName.size() +
+                 kPoint.size() + CCalError::kLogFieldsRoom);
+    text += msg;
     text += kName;
     text.append(name.GetString(), static_cast<std::size_t>(name.GetLength()));
     text += kPoint;
     text.append(point.GetString(), static_cast<std::size_t>(point.GetLength()));
+    return text;
+}
+
+} // namespace
+
+CCalError* CCalParmPreparer::CreateError(int floorId, const AcDbObjectId& id, CString msg) const
+{
+    CCalError* record = GetErrorMsg(floorId, id, CString());
+    std::wstring text =
+        recordText(record->m_iComId, id, {msg.GetString(), static_cast<std::size_t>(msg.GetLength())});
     record->m_strMsg = CString(text.data(), static_cast<int>(text.size()));
-    record->PrintToErrorLog();
+    CCalError::PrintToErrorLog(std::move(text), record->m_iFloorId, record->m_iComId, record->m_hdl);
     return record;
+}
+
+void CCalParmPreparer::LogError(int floorId, const AcDbObjectId& id, std::wstring_view msg) const
+{
+    const int comId = SLPubFun::GetComIdFromObjId(id);
+    CCalError::PrintToErrorLog(recordText(comId, id, msg), floorId, comId, id.handle());
 }
 
 void CCalParmPreparer::GetDkwsWqwbx(const CArray<CKvEntParm*>& dkwParms, const AcArray<AcDbObjectId>& wqwbxIds)

@@ -149,8 +149,9 @@ void CCalParmPreparer::PreTreat(int floorId, AcDbDatabase* /*db*/, CArray<CCalEr
                 kept.append((*list)[i]);
         *list = std::move(kept);
     }
+    // Logged only: the pre-treatment's records are not handed back.
     for (int i = 0; i < removed.length(); ++i) {
-        CString message;
+        std::wstring_view message;
         switch (i < reasons.length() ? reasons[i] : 0) {
         case CPreTreatOpr::PreTreat_ComId:
             message = L"预处理发现,comid不对，已移除出计算队列!";
@@ -164,7 +165,7 @@ void CCalParmPreparer::PreTreat(int floorId, AcDbDatabase* /*db*/, CArray<CCalEr
         default:
             break;
         }
-        delete CreateError(floorId, removed[i], message);
+        LogError(floorId, removed[i], message);
     }
 }
 

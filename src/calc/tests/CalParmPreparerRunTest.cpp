@@ -288,6 +288,30 @@ TEST_F(CalParmRun, ErrorRecords_TextAndLogLineAreTheFieldsJoinedAsTheSuiteWrites
         }
 }
 
+TEST_F(CalParmRun, LogError_WritesTheLineOfTheRecordCreateErrorMakes)
+{
+    const int column = component(201);
+    const AcDbObjectId c = builder->addColumn(column, {-1500.25, 2500, 7}, 500, 500);
+    const AcDbObjectId bare = builder->addColumn(0, {0, 0, 0}, 400, 400);
+    const CString longMessage(L'墙', 300);
+    const std::vector<CString> messages = {L"", L"预处理发现,comid不对，已移除出计算队列!",
+                                           L"预处理发现点构件，已移除出计算队列!",
+                                           L"预处理发现外包自相交，已移除出计算队列!", longMessage};
+    PreparerProbe preparer;
+    for (const CString& message : messages)
+        for (const AcDbObjectId id : {c, bare, AcDbObjectId()})
+            for (const int floor : {floorId, -1}) {
+                SCOPED_TRACE(message.GetLength());
+                log.clear();
+                delete preparer.CreateError(floor, id, message);
+                const std::vector<std::string> recorded = log;
+                log.clear();
+                preparer.LogError(floor, id, {message.GetString(), static_cast<std::size_t>(message.GetLength())});
+                ASSERT_EQ(recorded.size(), 1u);
+                EXPECT_EQ(log, recorded);
+            }
+}
+
 TEST_F(CalParmRun, SelectedEntity_WholeFloorSkipsTheAxisPositionsAndTheTypeRunDoesNot)
 {
     builder->addAxisGrid({0, 6000}, {0, 6000});

@@ -34,6 +34,7 @@ public:
     using CCalParmPreparer::AppendAttachObj;
     using CCalParmPreparer::BuildGTRelation;
     using CCalParmPreparer::CreateError;
+    using CCalParmPreparer::LogError;
     using CCalParmPreparer::GetBound_CT;
     using CCalParmPreparer::GetCTjZoomDist;
     using CCalParmPreparer::GetLineJoined;
