@@ -2,7 +2,10 @@
 // A filer that writes an object's values straight as a drawing file's text of them: each value as
 // appendFiledValueJson writes the value a value list keeps for the same call, separated by
 // commas. Numbers and short texts gather in the filer and reach the text at flush() (or when it ends). It keeps
-// no values, so it reads nothing back.
+// no values, so it reads nothing back. The writes are defined here, and those of integers, ids
+// and handles made here, so that code filing many values (the entity library's field tables)
+// makes their text inline, its kind known when compiled, once it knows the filer is this one (the
+// integer path is forced inline: the compiler would keep some writes as calls).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -10,7 +13,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "cad/FiledIntegerText.h"
 #include "cad/FiledValueJson.h"
+#include "cad/FiledValueWrites.h"
 #include "cad/ValueListFiler.h"
 
 namespace tessarel::cad {
@@ -74,14 +79,14 @@ public:
     {
     }
     // What gathered reaches the text; nothing is handed on from here.
-    ~DrawingFileFiler() override { out_.append(gathered_, static_cast<std::size_t>(end_ - gathered_)); }
+    ~DrawingFileFiler() override;
     DrawingFileFiler(const DrawingFileFiler&) = delete;
     DrawingFileFiler& operator=(const DrawingFileFiler&) = delete;
 
     // The filer as this class, or null for any other: code filing many values (the entity
     // library's field tables) then calls its writes directly, not through the filer's table. The
     // class's run-time type is the one of this library (its vtable is defined in one place, beside
-    // its writes), so the test is one comparison.
+    // the destructor), so the test is one comparison.
     static DrawingFileFiler* of(AcDbDwgFiler* filer)
     {
         return &typeid(*filer) == &typeid(DrawingFileFiler) ? static_cast<DrawingFileFiler*>(filer) : nullptr;
@@ -104,12 +109,30 @@ private:
     // Where the text of a number or a short text goes, with room for `room` characters, or null
     // when nothing may be written now (after an error); the comma before every value but the
     // first is put there.
-    char* nextGathered(std::size_t room);
-    void flushForRoom();
+    [[gnu::always_inline]] char* nextGathered(std::size_t room)
+    {
+        // As in the value list, nothing is kept after the first error.
+        if (ValueListFiler::filerStatus() != Acad::eOk)
+            return nullptr;
+        if (static_cast<std::size_t>(gathered_ + sizeof gathered_ - end_) < room + 1) [[unlikely]]
+            flushForRoom();
+        // The comma is put in any case: before the first value the value itself covers it.
+        char* const at = end_;
+        *at = ',';
+        const bool first = first_;
+        first_ = false;
+        return at + (first ? 0 : 1);
+    }
+    // Out of the way of the writes, so that each keeps to a few registers and saves none.
+    [[gnu::noinline, gnu::cold]] void flushForRoom();
     // The same for any other value, which goes to the text itself.
     bool nextOther();
     // The memo's slot of the value being written, if the memo keeps its place; moves to the next place.
-    Memo::Slot* nextSlot();
+    [[gnu::always_inline]] Memo::Slot* nextSlot()
+    {
+        const std::size_t place = place_++;
+        return memo_ && place < Memo::kPlaces ? &memo_->slots_[place] : nullptr;
+    }
     // Puts the slot's text at `at` when it was written for this value, otherwise the text `put`
     // puts, remembered in the slot.
     template <typename Put>
@@ -118,7 +141,13 @@ private:
     template <typename Put>
     char* putRememberedReals(Memo::Slot* slot, char* at, FiledKind kind, const std::array<std::uint64_t, 3>& bits, Put put);
     // What the append functions and the writes above come down to.
-    Acad::ErrorStatus putInteger(FiledKind kind, std::int64_t value);
+    [[gnu::always_inline]] Acad::ErrorStatus putInteger(FiledKind kind, std::int64_t value)
+    {
+        nextSlot();
+        if (char* at = nextGathered(kFiledNumberRoom))
+            end_ = putFiledIntegerText(at, kind, value);
+        return ValueListFiler::filerStatus();
+    }
     Acad::ErrorStatus putReals(FiledKind kind, double x, double y, double z);
     Acad::ErrorStatus putText(std::wstring_view text);
 
@@ -130,5 +159,7 @@ private:
     char gathered_[4096];
     char* end_ = gathered_;
 };
+
+TESSAREL_DEFINE_INLINE_FILED_VALUE_WRITES(DrawingFileFiler, putInteger, putReals, putText)
 
 } // namespace tessarel::cad

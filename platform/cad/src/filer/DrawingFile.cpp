@@ -31,7 +31,7 @@
 #include "db/DatabaseState.h"
 #include "filer/DrawingDirectReader.h"
 #include "filer/DrawingDocumentLoad.h"
-#include "filer/HandleHex.h"
+#include "cad/HandleHex.h"
 #include "filer/PieceHandOff.h"
 #include "filer/TakeContents.h"
 #include "win32/DiagnosticLog.h"

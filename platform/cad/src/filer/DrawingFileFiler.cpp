@@ -4,14 +4,15 @@
 #include <cstring>
 
 #include "cad/FiledValueJson.h"
-#include "filer/FiledIntegerText.h"
+#include "cad/FiledIntegerText.h"
 #include "filer/FiledValueText.h"
-#include "cad/FiledValueWrites.h"
 
 namespace tessarel::cad {
 
-// The functions every value goes through are inline here: a member of this library's exported
-// class is otherwise called, not inlined, where it is used.
+DrawingFileFiler::~DrawingFileFiler()
+{
+    out_.append(gathered_, static_cast<std::size_t>(end_ - gathered_));
+}
 
 void DrawingFileFiler::flush()
 {
@@ -21,25 +22,9 @@ void DrawingFileFiler::flush()
         (*appended_)();
 }
 
-// Out of the way of the writes, so that each keeps to a few registers and saves none.
-[[gnu::noinline, gnu::cold]] void DrawingFileFiler::flushForRoom()
+void DrawingFileFiler::flushForRoom()
 {
     flush();
-}
-
-inline char* DrawingFileFiler::nextGathered(std::size_t room)
-{
-    // As in the value list, nothing is kept after the first error.
-    if (filerStatus() != Acad::eOk)
-        return nullptr;
-    if (static_cast<std::size_t>(gathered_ + sizeof gathered_ - end_) < room + 1) [[unlikely]]
-        flushForRoom();
-    // The comma is put in any case: before the first value the value itself covers it.
-    char* const at = end_;
-    *at = ',';
-    const bool first = first_;
-    first_ = false;
-    return at + (first ? 0 : 1);
 }
 
 bool DrawingFileFiler::nextOther()
@@ -51,12 +36,6 @@ bool DrawingFileFiler::nextOther()
         out_ += ',';
     first_ = false;
     return true;
-}
-
-inline DrawingFileFiler::Memo::Slot* DrawingFileFiler::nextSlot()
-{
-    const std::size_t place = place_++;
-    return memo_ && place < Memo::kPlaces ? &memo_->slots_[place] : nullptr;
 }
 
 char* DrawingFileFiler::Memo::putReal(char* at, double v)
@@ -125,15 +104,7 @@ char* DrawingFileFiler::putRememberedReals(Memo::Slot* slot, char* at, FiledKind
     return end;
 }
 
-inline Acad::ErrorStatus DrawingFileFiler::putInteger(FiledKind kind, std::int64_t value)
-{
-    nextSlot();
-    if (char* at = nextGathered(kFiledNumberRoom))
-        end_ = putFiledIntegerText(at, kind, value);
-    return filerStatus();
-}
-
-inline Acad::ErrorStatus DrawingFileFiler::putReals(FiledKind kind, double x, double y, double z)
+Acad::ErrorStatus DrawingFileFiler::putReals(FiledKind kind, double x, double y, double z)
 {
     Memo::Slot* const slot = nextSlot();
     if (char* at = nextGathered(kFiledNumberRoom)) {
@@ -150,7 +121,7 @@ inline Acad::ErrorStatus DrawingFileFiler::putReals(FiledKind kind, double x, do
     return filerStatus();
 }
 
-inline Acad::ErrorStatus DrawingFileFiler::putText(std::wstring_view text)
+Acad::ErrorStatus DrawingFileFiler::putText(std::wstring_view text)
 {
     Memo::Slot* const slot = nextSlot();
     // Names, layers and empty texts are short: they gather with the numbers around them.
@@ -199,7 +170,5 @@ Acad::ErrorStatus DrawingFileFiler::appendBytes(FiledKind kind, const std::uint8
         appendFiledBytes(kind, bytes, size, out_);
     return filerStatus();
 }
-
-TESSAREL_DEFINE_FILED_VALUE_WRITES(DrawingFileFiler, putInteger, putReals, putText)
 
 } // namespace tessarel::cad

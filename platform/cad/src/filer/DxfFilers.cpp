@@ -20,7 +20,7 @@
 #include "cad/AcGeVector3d.h"
 #include "cad/DxfText.h"
 #include "cad/DxfCodeTables.h"
-#include "filer/HandleHex.h"
+#include "cad/HandleHex.h"
 #include "win32/Utf8.h"
 #include "win32/Utf8Buffer.h"
 

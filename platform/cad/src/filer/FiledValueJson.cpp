@@ -8,7 +8,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "filer/FiledIntegerText.h"
+#include "cad/FiledIntegerText.h"
 #include "filer/FiledValueText.h"
 #include "win32/DecimalDigits.h"
 #include "win32/Utf8.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cad/FiledValue.h"
-#include "filer/FiledIntegerText.h"
+#include "cad/FiledIntegerText.h"
 
 namespace tessarel::cad {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cad/FiledValue.h"
-#include "filer/HandleHex.h"
+#include "cad/HandleHex.h"
 
 namespace tessarel::cad {
 
