@@ -308,9 +308,11 @@ int CDataOP::GetObjIdArrFromObj(const CString& modelName, AcDbDatabase* db, AcDb
 namespace {
 
 // The slots' values of the object's record of the model that a full read keeps, each of kind
-// turned by convert (database, value) into its out; the number of slots so found.
+// turned by convert (database, value) into its out; the number of slots so found. Inlined whole:
+// a floor's checks read links by the thousand, and the record's other readers and writers would
+// otherwise have the object and record accesses called out of line here too.
 template <class Out, class Convert>
-int readSlots(const CString& modelName, AcDbDatabase* db, AcDbObjectId id,
+[[gnu::flatten]] int readSlots(const CString& modelName, AcDbDatabase* db, AcDbObjectId id,
               std::initializer_list<std::pair<int, Out*>> slots, short kind, Convert convert)
 {
     const AcDbObject* object = nullptr;
