@@ -17,22 +17,14 @@
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcDbRay.h"
+#include "TestPolylines.h"
 #include "entities/CurvePiece.h"
 #include "entities/EntityPieces.h"
 
 namespace {
 
-struct Vertex {
-    double x, y, bulge = 0.0;
-};
-
-void fill(AcDbPolyline& outline, const std::vector<Vertex>& vertices, bool closed = true, double elevation = 0.0)
-{
-    for (const Vertex& v : vertices)
-        outline.addVertexAt(outline.numVerts(), AcGePoint2d(v.x, v.y), v.bulge);
-    outline.setClosed(closed);
-    outline.setElevation(elevation);
-}
+using testpolylines::fillPolyline;
+using testpolylines::Vertex;
 
 bool sameBits(const AcGePoint3d& a, const AcGePoint3d& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -140,7 +132,7 @@ TEST(EntityIntersectLine, PolylineAgainstLine_AsTheGeneralPathToTheBit)
     };
     for (const Shape& shape : shapes()) {
         AcDbPolyline outline;
-        fill(outline, shape.vertices, shape.closed, shape.elevation);
+        fillPolyline(outline, shape.vertices, shape.closed, shape.elevation);
         for (const Line& line : lines)
             expectAsGeneralPath(outline, line.from, line.to, std::string(shape.name) + ", " + line.name);
         // Through every vertex, up, right and slanted, and along the normal at each side's middle.
@@ -163,7 +155,7 @@ TEST(EntityIntersectLine, RandomLines_AsTheGeneralPathToTheBit)
     std::uniform_real_distribution<double> coordinate(-1000.0, 7000.0), angle(0.0, 2 * std::numbers::pi);
     for (const Shape& shape : shapes()) {
         AcDbPolyline outline;
-        fill(outline, shape.vertices, shape.closed, shape.elevation);
+        fillPolyline(outline, shape.vertices, shape.closed, shape.elevation);
         for (int k = 0; k < 500; ++k) {
             const AcGePoint3d from(coordinate(random), coordinate(random) / 20, 0);
             const double a = angle(random);
@@ -299,7 +291,7 @@ TEST(EntityIntersectLine, OnePieceAgainstPolyline_AsThePieceListsToTheBit)
     }());
     for (const Shape& shape : shapes()) {
         AcDbPolyline outline;
-        fill(outline, shape.vertices, shape.closed, shape.elevation);
+        fillPolyline(outline, shape.vertices, shape.closed, shape.elevation);
         for (const auto& [name, curve] : fixed)
             expectAsPieceLists(*curve, outline, std::string(shape.name) + ", " + name);
         // Through every vertex, slanted, and along every side, as a line and as a wall line.

@@ -126,8 +126,11 @@ Piece straightPiece(const AcGePoint2d& from, const AcGePoint2d& to)
 
 Piece bulgePiece(const AcGePoint2d& from, const AcGePoint2d& to, double bulge)
 {
+    // Most sides are straight: their chord is not needed.
+    if (std::abs(bulge) < kStraightBulge)
+        return straightPiece(from, to);
     double chord = from.distanceTo(to);
-    if (std::abs(bulge) < kStraightBulge || chord == 0.0)
+    if (chord == 0.0)
         return straightPiece(from, to);
     double sweep = 4.0 * std::atan(bulge);
     double radius = chord / (2.0 * std::abs(std::sin(sweep / 2.0)));

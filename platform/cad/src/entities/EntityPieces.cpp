@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <span>
 
 #include "cad/AcDbArc.h"
 #include "cad/AcDbCircle.h"
@@ -30,25 +31,27 @@ Piece planarArc(const AcGePoint3d& centre, const AcGeVector3d& normal, double ra
 }
 
 // Calls visit with each side of a polyline as a piece, in order (the closing side last); answers
-// the height of the first vertex (0 without sides).
+// the height of the first vertex (0 without sides). Each vertex is read in place once and placed
+// as getPointAt places it: a side starts where the one before ended.
 template <typename Visit>
 double forEachSide(const AcDbPolyline& polyline, Visit visit)
 {
-    const unsigned n = polyline.numVerts();
+    const std::span<const AcDbPolyline::Vertex> vertices = polyline.vertices();
+    const std::size_t n = vertices.size();
     if (n < 2)
         return 0.0;
-    const bool flipped = polyline.normal().z < 0;
-    const unsigned segments = polyline.isClosed() ? n : n - 1;
-    // Each vertex is read once: a side starts where the one before ended.
-    AcGePoint3d first, a;
-    polyline.getPointAt(0, first);
-    a = first;
-    for (unsigned i = 0; i < segments; ++i) {
-        AcGePoint3d b = first;
-        if (i + 1 < n)
-            polyline.getPointAt(i + 1, b);
-        double bulge = 0.0;
-        polyline.getBulgeAt(i, bulge);
+    const AcGeVector3d normal = polyline.normal();
+    const double elevation = polyline.elevation();
+    const bool flipped = normal.z < 0;
+    const std::size_t segments = polyline.isClosed() ? n : n - 1;
+    auto placed = [&](std::size_t i) {
+        return ocs::toWorld(normal, AcGePoint3d(vertices[i].point.x, vertices[i].point.y, elevation));
+    };
+    const AcGePoint3d first = placed(0);
+    AcGePoint3d a = first;
+    for (std::size_t i = 0; i < segments; ++i) {
+        const AcGePoint3d b = i + 1 < n ? placed(i + 1) : first;
+        const double bulge = vertices[i].bulge;
         visit(bulgePiece(flat(a), flat(b), flipped ? -bulge : bulge));
         a = b;
     }
