@@ -126,16 +126,17 @@ std::optional<AcDbExtents> StraightBox(const AcDbPolyline& outline)
     return box;
 }
 
-// A bar reaching more than d inside another's outline has a point more than d inside both
-// outlines, which lies more than d inside both outlines' boxes (the way from it to a box's side
-// crosses the outline first): bars whose boxes overlap by no more than d along x or along y never
-// find each other. The slack stands far above the rounding of the distances.
+// A bar reaching more than d inside another's outline has a point of its outline more than d
+// inside the other's, so each box's low side lies more than d below the other's high side, along
+// x and along y (the reach question's own first test): bars whose boxes fall short of that never
+// find each other. A thin bar deep inside another overlaps its box by no more than its width, so
+// the overlap's length tells nothing. The slack stands far above the rounding of the distances.
 constexpr double kOverlapSlack = 1.0;
 
 bool OverlapBeyond(const Box& a, const Box& b, double least)
 {
-    return std::min(a.max_corner().x(), b.max_corner().x()) - std::max(a.min_corner().x(), b.min_corner().x()) > least &&
-           std::min(a.max_corner().y(), b.max_corner().y()) - std::max(a.min_corner().y(), b.min_corner().y()) > least;
+    return a.min_corner().x() <= b.max_corner().x() - least && b.min_corner().x() <= a.max_corner().x() - least &&
+           a.min_corner().y() <= b.max_corner().y() - least && b.min_corner().y() <= a.max_corner().y() - least;
 }
 
 bool SameExtents(const AcDbExtents& a, const AcDbExtents& b)

@@ -468,13 +468,15 @@ TEST_F(CheckBanJinOverSCSXTest, DoubleLayerSearch_TheFindingsOfAskingAboutEveryB
     struct Case {
         const char* what;
         bool alongY;  // the strip along x at the square's foot, else along y at its left side
-        double depth; // how far the bottom bar overlaps the strip
+        double depth; // how far the bottom bar overlaps the strip (inside: the bottom bar's width)
         bool found;
+        bool inside = false; // a thin bottom bar lying inside a wide strip along y
     };
     const Case cases[] = {
         {"3 deep", false, 3, false},      {"4.5 deep", false, 4.5, false},  {"5.2 deep", false, 5.2, true}, {"5.5 deep", false, 5.5, true},
         {"7 deep", false, 7, true},       {"the whole strip", false, 12, true}, {"far over", false, 100, true},
         {"4.5 deep along y", true, 4.5, false}, {"5.5 deep along y", true, 5.5, true},
+        {"3.9 wide inside", false, 3.9, true, true}, {"6 wide inside", false, 6, true, true},
     };
     std::vector<std::pair<AcDbObjectId, AcDbObjectId>> made;
     for (size_t c = 0; c < std::size(cases); ++c) {
@@ -482,7 +484,10 @@ TEST_F(CheckBanJinOverSCSXTest, DoubleLayerSearch_TheFindingsOfAskingAboutEveryB
         const double x0 = caseX(static_cast<int>(c));
         slab(slabCom, rect(x0, 0, x0 + 3000, 3000));
         AcDbObjectId scsx, other;
-        if (k.alongY) {
+        if (k.inside) {
+            scsx = bar(1104, rect(x0, 0, x0 + 60, 3000), {x0 + 30, 0, 0}, {x0 + 30, 3000, 0});
+            other = xBar(1101, rect(x0 + 20, 100, x0 + 20 + k.depth, 2900), x0);
+        } else if (k.alongY) {
             scsx = bar(1104, rect(x0, 0, x0 + 3000, 12), {x0, 6, 0}, {x0 + 3000, 6, 0});
             other = xBar(1101, rect(x0, 12 - k.depth, x0 + 3000, 3000), x0);
         } else {
