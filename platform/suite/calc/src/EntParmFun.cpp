@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <numeric>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -70,14 +70,25 @@ void JoinCalParm(const CArray<const CKvEntParm*>& parms, KvArray<CCalParmJoined*
 
 void DeleteJoined(CArray<const CCalParmJoined*>& joined)
 {
-    std::unordered_set<const CKvEntParm*> deleted;
+    // Every item's parameters in one list, sorted so that one held by several items is deleted
+    // once: a hash set's node for each of a floor's thousands of parameters cost more than the
+    // sort.
+    std::size_t count = 0;
+    for (INT_PTR i = 0; i < joined.GetSize(); ++i)
+        count += static_cast<std::size_t>(joined[i]->UnionArray().GetSize());
+    std::vector<const CKvEntParm*> parms;
+    parms.reserve(count);
     for (INT_PTR i = 0; i < joined.GetSize(); ++i) {
-        const KvArray<const CKvEntParm*>& parms = joined[i]->UnionArray();
-        for (INT_PTR k = 0; k < parms.GetSize(); ++k)
-            if (deleted.insert(parms[k]).second)
-                delete parms[k];
-        delete joined[i];
+        const KvArray<const CKvEntParm*>& held = joined[i]->UnionArray();
+        for (INT_PTR k = 0; k < held.GetSize(); ++k)
+            parms.push_back(held[k]);
     }
+    std::sort(parms.begin(), parms.end(), std::less<const CKvEntParm*>());
+    parms.erase(std::unique(parms.begin(), parms.end()), parms.end());
+    for (const CKvEntParm* parm : parms)
+        delete parm;
+    for (INT_PTR i = 0; i < joined.GetSize(); ++i)
+        delete joined[i];
     joined.RemoveAll();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 #include <unordered_map>
@@ -290,6 +291,60 @@ TEST(EntParmFun, JoinCalParm_GroupsAsTheMapsOfHandlesAndGroupsDid)
             delete items[i];
         }
         EXPECT_EQ(got, joinedByMaps(list)) << name;
+    }
+}
+
+// A parameter that counts its deletions.
+class CountedParm : public CKvEntParm {
+public:
+    explicit CountedParm(std::map<const CKvEntParm*, int>& deleted) : deleted_(deleted) {}
+    ~CountedParm() override { ++deleted_[this]; }
+
+private:
+    std::map<const CKvEntParm*, int>& deleted_;
+};
+
+TEST(EntParmFun, DeleteJoined_DeletesEachParameterHeldOnceWhateverHoldsIt)
+{
+    // Items as the numbers of the parameters they hold.
+    std::vector<std::vector<std::vector<int>>> cases = {
+        {},
+        {{}},
+        {{0}},
+        {{0, 1, 2}},
+        {{0}, {0}, {0}},
+        {{0, 0}},
+        {{0, 1}, {1, 2}, {}, {2, 0, 3}},
+    };
+    std::mt19937 random(7);
+    for (int round = 0; round < 10; ++round) {
+        std::vector<std::vector<int>> items(1 + random() % 30);
+        for (std::vector<int>& item : items)
+            for (unsigned k = random() % 5; k > 0; --k)
+                item.push_back(static_cast<int>(random() % 20));
+        cases.push_back(items);
+    }
+    for (const std::vector<std::vector<int>>& shape : cases) {
+        std::map<const CKvEntParm*, int> deleted;
+        std::map<int, const CKvEntParm*> made;
+        CArray<const CCalParmJoined*> joined;
+        for (const std::vector<int>& numbers : shape) {
+            auto* item = new CCalParmJoined;
+            for (int n : numbers) {
+                auto [at, added] = made.try_emplace(n, nullptr);
+                if (added)
+                    at->second = new CountedParm(deleted);
+                item->AddParm(at->second);
+            }
+            joined.Add(item);
+        }
+        // The rule of a set of the parameters deleted so far: each one held, once.
+        std::map<const CKvEntParm*, int> expected;
+        for (const auto& [n, p] : made)
+            expected[p] = 1;
+        EntParmFun::DeleteJoined(joined);
+        EXPECT_EQ(joined.GetSize(), 0);
+        EXPECT_EQ(deleted, expected) << shape.size() << " items";
     }
 }
 
