@@ -7,6 +7,17 @@
 
 namespace CommonLogic {
 
+namespace {
+// What a question may look at in the grid, in cells and boxes, before the tree answers instead:
+// a few per question and per box answered, and a start for the first questions.
+constexpr std::size_t kLookPerQuestion = 64;
+constexpr std::size_t kLookPerAnswer = 4;
+constexpr std::size_t kLookAtFirst = 1 << 14;
+// Cells a box may be filed in on the average: past it (a few boxes far larger than the rest) the
+// filing itself would outgrow the boxes, and the tree answers.
+constexpr std::size_t kFilingsPerBox = 16;
+} // namespace
+
 void CExtentsGrid::Insert(int index, const AcDbExtents& box)
 {
     const Box b{box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y};
@@ -46,6 +57,9 @@ int CExtentsGrid::CellY(double y) const
 void CExtentsGrid::Build()
 {
     m_built = true;
+    m_looked = 0;
+    m_allowed = kLookAtFirst;
+    m_crowded = false;
     const std::size_t n = m_boxes.size();
     if (n == 0 || !m_allFinite)
         return;
@@ -65,31 +79,48 @@ void CExtentsGrid::Build()
                        std::max(width, height) / 4096.0, 1e-9});
     m_nx = static_cast<int>(std::floor(width / m_cell)) + 1;
     m_ny = static_cast<int>(std::floor(height / m_cell)) + 1;
+    // Each box's cells, worked out once for the count and for both passes.
+    struct Span {
+        int cx0, cy0, cx1, cy1;
+    };
+    std::vector<Span> spans(n);
+    std::size_t filings = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Box& b = m_boxes[i];
+        const Span s{CellX(b.x0), CellY(b.y0), CellX(b.x1), CellY(b.y1)};
+        spans[i] = s;
+        filings += static_cast<std::size_t>(s.cx1 - s.cx0 + 1) * static_cast<std::size_t>(s.cy1 - s.cy0 + 1);
+    }
+    if (filings > kFilingsPerBox * n + kLookAtFirst) {
+        m_crowded = true;
+        return;
+    }
     m_cellStart.assign(static_cast<std::size_t>(m_nx) * static_cast<std::size_t>(m_ny) + 1, 0);
-    auto eachCell = [&](const Box& b, auto&& f) {
-        const int cx0 = CellX(b.x0), cx1 = CellX(b.x1);
-        for (int cy = CellY(b.y0), cy1 = CellY(b.y1); cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx)
+    auto eachCell = [&](const Span& span, auto&& f) {
+        for (int cy = span.cy0; cy <= span.cy1; ++cy)
+            for (int cx = span.cx0; cx <= span.cx1; ++cx)
                 f(static_cast<std::size_t>(cy) * static_cast<std::size_t>(m_nx) + static_cast<std::size_t>(cx));
     };
-    for (const Box& b : m_boxes)
-        eachCell(b, [&](std::size_t cell) { ++m_cellStart[cell + 1]; });
+    for (const Span& span : spans)
+        eachCell(span, [&](std::size_t cell) { ++m_cellStart[cell + 1]; });
     for (std::size_t c = 1; c < m_cellStart.size(); ++c)
         m_cellStart[c] += m_cellStart[c - 1];
     m_filed.assign(static_cast<std::size_t>(m_cellStart.back()), 0);
     std::vector<int> next(m_cellStart.begin(), m_cellStart.end() - 1);
     for (std::size_t i = 0; i < n; ++i)
-        eachCell(m_boxes[i], [&](std::size_t cell) { m_filed[static_cast<std::size_t>(next[cell]++)] = static_cast<int>(i); });
+        eachCell(spans[i], [&](std::size_t cell) { m_filed[static_cast<std::size_t>(next[cell]++)] = static_cast<int>(i); });
     m_seen.assign(n, 0);
     m_query = 0;
 }
 
-const std::vector<int>& CExtentsGrid::Meeting(const AcDbExtents& box)
+// A box inside the asked one meets it, so both questions look at the same cells.
+template <bool within>
+const std::vector<int>& CExtentsGrid::Answer(const AcDbExtents& box)
 {
     if (!m_built)
         Build();
     const Box q{box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y};
-    if (!m_allFinite || !Finite(q)) {
+    if (!m_allFinite || m_crowded || !Finite(q)) {
         if (!m_fallbackFilled) {
             m_fallback.Clear();
             for (std::size_t i = 0; i < m_boxes.size(); ++i) {
@@ -98,7 +129,10 @@ const std::vector<int>& CExtentsGrid::Meeting(const AcDbExtents& box)
             }
             m_fallbackFilled = true;
         }
-        return m_met = m_fallback.Meeting(box);
+        if constexpr (within)
+            return m_met = m_fallback.Within(box);
+        else
+            return m_met = m_fallback.Meeting(box);
     }
     std::vector<int>& out = m_met;
     out.clear();
@@ -109,23 +143,39 @@ const std::vector<int>& CExtentsGrid::Meeting(const AcDbExtents& box)
         m_query = 1;
     }
     const int cx0 = CellX(q.x0), cx1 = CellX(q.x1);
+    std::size_t looked = 0;
     for (int cy = CellY(q.y0), cy1 = CellY(q.y1); cy <= cy1; ++cy)
         for (int cx = cx0; cx <= cx1; ++cx) {
             const std::size_t cell = static_cast<std::size_t>(cy) * static_cast<std::size_t>(m_nx) + static_cast<std::size_t>(cx);
-            for (int k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
+            const int first = m_cellStart[cell], end = m_cellStart[cell + 1];
+            looked += 1 + static_cast<std::size_t>(end - first);
+            for (int k = first; k < end; ++k) {
                 const int i = m_filed[static_cast<std::size_t>(k)];
                 unsigned& seen = m_seen[static_cast<std::size_t>(i)];
                 if (seen == m_query)
                     continue;
                 seen = m_query;
                 const Box& b = m_boxes[static_cast<std::size_t>(i)];
-                // As the tree's test: apart only when one lies wholly beyond the other.
-                if (!(b.x1 < q.x0 || b.x0 > q.x1 || b.y1 < q.y0 || b.y0 > q.y1))
+                // As the tree's tests: apart only when one lies wholly beyond the other; inside
+                // when no side lies beyond the asked box's.
+                bool keep;
+                if constexpr (within)
+                    keep = b.x0 >= q.x0 && b.x1 <= q.x1 && b.y0 >= q.y0 && b.y1 <= q.y1;
+                else
+                    keep = !(b.x1 < q.x0 || b.x0 > q.x1 || b.y1 < q.y0 || b.y0 > q.y1);
+                if (keep)
                     out.push_back(m_indices[static_cast<std::size_t>(i)]);
             }
         }
     std::sort(out.begin(), out.end());
+    m_looked += looked;
+    m_allowed += kLookPerQuestion + kLookPerAnswer * out.size();
+    m_crowded = m_looked > m_allowed;
     return out;
 }
+
+const std::vector<int>& CExtentsGrid::Meeting(const AcDbExtents& box) { return Answer<false>(box); }
+
+const std::vector<int>& CExtentsGrid::Within(const AcDbExtents& box) { return Answer<true>(box); }
 
 } // namespace CommonLogic

@@ -1,8 +1,9 @@
 #pragma once
 // Boxes of a floor's members filed in a grid of square cells about as large as a member is long,
 // for the pairs of members whose boxes meet: a query looks at the few boxes of the cells it spans
-// instead of walking a tree. Answers as CExtentsIndex::Meeting does; while a box filed or asked
-// is not a finite box, that index answers instead.
+// instead of walking a tree. Answers as CExtentsIndex::Meeting and Within do; while a box filed
+// or asked is not a finite box, or once the cells looked at cost far more than the answers are
+// long (boxes crowded in a few cells, apart from the asked ones), that index answers instead.
 #include <vector>
 
 #include "common/ExtentsIndex.h"
@@ -18,6 +19,9 @@ public:
     // Indices whose boxes meet the box (touching counts), ascending; the list lasts until the
     // next question.
     const std::vector<int>& Meeting(const AcDbExtents& box);
+    // Indices whose boxes lie inside the box (on its edge counts), ascending; the list lasts until
+    // the next question.
+    const std::vector<int>& Within(const AcDbExtents& box);
 
 private:
     struct Box {
@@ -25,6 +29,8 @@ private:
     };
     static bool Finite(const Box& b);
     void Build();
+    template <bool within>
+    const std::vector<int>& Answer(const AcDbExtents& box);
     int CellX(double x) const;
     int CellY(double y) const;
 
@@ -41,6 +47,10 @@ private:
     std::vector<unsigned> m_seen;
     unsigned m_query = 0;
     std::vector<int> m_met;
+    // Cells and boxes looked at since the last build, and what the questions and answers allow.
+    std::size_t m_looked = 0;
+    std::size_t m_allowed = 0;
+    bool m_crowded = false;
     bool m_fallbackFilled = false;
     CExtentsIndex m_fallback;
 };

@@ -1,13 +1,14 @@
 // Junction bars stay only where they stand on a junction of ring beams and no later bar of the
 // list covers them.
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 #include <vector>
 
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
-#include "common/ExtentsIndex.h"
+#include "common/ExtentsGrid.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/OperationKeys.h"
 #include "ops/SteelBarOpBase.h"
@@ -50,21 +51,23 @@ public:
     }
 
     // How many of the beams the outline of extents box meets (SLPubFun::GetObjIn, tolerance 0).
-    int CountUnder(const AcDbPolyline& outline, const AcDbExtents& box) const
+    int CountUnder(const AcDbPolyline& outline, const AcDbExtents& box)
     {
-        std::vector<int> near = m_index.Meeting(box);
-        near.insert(near.end(), m_unplaced.begin(), m_unplaced.end());
-        std::sort(near.begin(), near.end());
+        const std::vector<int>& met = m_index.Meeting(box);
+        m_near.clear();
+        std::merge(met.begin(), met.end(), m_unplaced.begin(), m_unplaced.end(), std::back_inserter(m_near));
         AcDbObjectIdArray candidates, under;
-        for (int i : near)
+        for (int i : m_near)
             candidates.append(m_beams[i]);
         return SLPubFun::GetObjIn(outline, candidates, under, 0.0);
     }
 
 private:
     const AcDbObjectIdArray& m_beams;
-    CommonLogic::CExtentsIndex m_index;
+    CommonLogic::CExtentsGrid m_index;
     std::vector<int> m_unplaced;
+    // The beams a bar is handed, kept between bars.
+    std::vector<int> m_near;
 };
 
 bool strictlyInside(const AcDbExtents& inner, const AcDbExtents& outer)
@@ -84,11 +87,11 @@ int CSteelBarOpBase_ZJGJ::ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObj
     CRegistOpSingle::GetMe(EOp_ZJGJ, op);
     AcDbObjectIdArray ringBeamIds;
     SLPubFun::GetObjsOfKey(EOp_QL, ringBeamIds);
-    const RingBeams ringBeams(ringBeamIds);
+    RingBeams ringBeams(ringBeamIds);
 
     std::vector<AcDbExtents> extents(static_cast<size_t>(ids.length()));
     std::vector<bool> hasExtents(static_cast<size_t>(ids.length()), false);
-    CommonLogic::CExtentsIndex later;
+    CommonLogic::CExtentsGrid later;
     for (int j = 0; j < ids.length(); ++j)
         if (outlineExtents(ids[j], extents[j])) {
             hasExtents[static_cast<size_t>(j)] = true;
