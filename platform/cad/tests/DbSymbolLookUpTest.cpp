@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "DbTestFixture.h"
@@ -349,4 +351,72 @@ TEST_F(SymbolLookUpTest, AppendedEntity_KeepsKnownNamesAndFallsBackForOthers)
                 EXPECT_EQ(std::wstring(e->linetype()), linetypeExpected) << what;
                 e->close();
             }
+}
+
+// An entity's layer or linetype set by id takes only a live record of that kind (a layer hidden
+// only where allowed), spelt as the record is; any other id leaves the entity as it was.
+TEST_F(SymbolLookUpTest, LayerOrLinetypeSetById_TakesOnlyALiveRecordOfItsKind)
+{
+    const AcDbObjectId beam = addRecord<AcDbLayerTableRecord>(db->layerTableId(), L"Beam");
+    const AcDbObjectId erasedLayer = addRecord<AcDbLayerTableRecord>(db->layerTableId(), L"GONE");
+    setErased(erasedLayer, true);
+    const AcDbObjectId hidden = addRecord<AcDbLayerTableRecord>(db->layerTableId(), L"HIDDEN");
+    EXPECT_TRUE(withOpen<AcDbLayerTableRecord>(hidden, AcDb::kForWrite, [](AcDbLayerTableRecord& layer) {
+        EXPECT_EQ(layer.setIsHidden(true), Acad::eOk);
+    }));
+    const AcDbObjectId dashed = addRecord<AcDbLinetypeTableRecord>(db->linetypeTableId(), L"Dashed");
+    const AcDbObjectId erasedLinetype = addRecord<AcDbLinetypeTableRecord>(db->linetypeTableId(), L"GONE");
+    setErased(erasedLinetype, true);
+    const AcDbObjectId regApp = addRecord<AcDbRegAppTableRecord>(db->regAppTableId(), L"TESSAREL");
+    AcDbObjectId entityId;
+    {
+        AcDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* appended = new DbTestEntity;
+        ASSERT_EQ(space->appendAcDbEntity(entityId, appended), Acad::eOk);
+        appended->close();
+        space->close();
+    }
+    const std::pair<const char*, AcDbObjectId> ids[] = {
+        {"layer 0", db->layerZero()},
+        {"a layer", beam},
+        {"an erased layer", erasedLayer},
+        {"a hidden layer", hidden},
+        {"Continuous", db->continuousLinetype()},
+        {"ByLayer", db->byLayerLinetype()},
+        {"a linetype", dashed},
+        {"an erased linetype", erasedLinetype},
+        {"model space", db->modelSpaceId()},
+        {"a registered application", regApp},
+        {"the layer table", db->layerTableId()},
+        {"the named objects dictionary", db->namedObjectsDictionaryId()},
+        {"an entity", entityId},
+        {"no id", AcDbObjectId()},
+    };
+    // The name of a live record of class T behind id, or nothing.
+    auto liveName = [](AcDbObjectId id, auto* kind) {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        std::wstring name;
+        bool found = false;
+        if (!id.isNull() && !id.isErased())
+            found = withOpen<T>(id, AcDb::kForRead, [&](T& record) { name = record.name(); });
+        return std::pair(found, name);
+    };
+    for (const auto& [what, id] : ids) {
+        for (bool allowHidden : {false, true}) {
+            DbTestEntity entity;
+            ASSERT_EQ(entity.setLayer(beam), Acad::eOk);
+            const auto [isLayer, layerName] = liveName(id, static_cast<AcDbLayerTableRecord*>(nullptr));
+            const bool takes = isLayer && (allowHidden || id != hidden);
+            EXPECT_EQ(entity.setLayer(id, true, allowHidden), takes ? Acad::eOk : Acad::eInvalidInput)
+                << what << (allowHidden ? ", hidden allowed" : "");
+            EXPECT_EQ(std::wstring(entity.layer()), takes ? layerName : std::wstring(L"Beam"))
+                << what << (allowHidden ? ", hidden allowed" : "");
+        }
+        DbTestEntity entity;
+        ASSERT_EQ(entity.setLinetype(dashed), Acad::eOk);
+        const auto [isLinetype, linetypeName] = liveName(id, static_cast<AcDbLinetypeTableRecord*>(nullptr));
+        EXPECT_EQ(entity.setLinetype(id), isLinetype ? Acad::eOk : Acad::eInvalidInput) << what;
+        EXPECT_EQ(std::wstring(entity.linetype()), isLinetype ? linetypeName : std::wstring(L"Dashed")) << what;
+    }
 }

@@ -20,9 +20,13 @@ AcDbDatabase* tessarel::cad::lookupDatabase(const AcDbEntity* entity)
 
 namespace {
 
-const AcDbSymbolTableRecord* recordOf(AcDbObjectId id)
+// The record of that class behind an id: one class test, the record class being a symbol
+// table record's.
+template <class Record>
+const Record* recordOf(AcDbObjectId id)
 {
-    return id.stub() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
+    const AcDbStub* stub = id.stub();
+    return stub ? Record::cast(stub->object) : nullptr;
 }
 
 constexpr const ACHAR* kByLayer = L"ByLayer";
@@ -89,7 +93,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* layerName, bool, bool allowH
 Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, bool, bool allowHiddenLayer)
 {
     assertWriteKeepsGeometry();
-    const auto* layer = AcDbLayerTableRecord::cast(recordOf(layerId));
+    const auto* layer = recordOf<AcDbLayerTableRecord>(layerId);
     if (!layer || layerId.isErased())
         return Acad::eInvalidInput;
     if (layer->isHidden() && !allowHiddenLayer)
@@ -139,7 +143,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, bool)
 Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, bool)
 {
     assertWriteKeepsGeometry();
-    const auto* linetype = AcDbLinetypeTableRecord::cast(recordOf(linetypeId));
+    const auto* linetype = recordOf<AcDbLinetypeTableRecord>(linetypeId);
     if (!linetype || linetypeId.isErased())
         return Acad::eInvalidInput;
     storeLinetype(linetypeName_, linetype->name().c_str());
