@@ -2,8 +2,9 @@
 // The filer a drawing file's object is read through: the values its record put on a value tape
 // (cad/ValueTape.h), read straight from it. Its reads are defined here, so that code reading many
 // values (the entity library's field tables) calls them inline once it knows the filer is this
-// one. A value put as the kind asked for is taken in place; any other read (another kind, past
-// the last value, after a fault) is the value list filer's, which answers it.
+// one (the reads of reals are forced inline: the compiler would keep some as calls). A value put
+// as the kind asked for is taken in place; any other read (another kind, past the last value,
+// after a fault) is the value list filer's, which answers it.
 #include <typeinfo>
 #include <utility>
 
@@ -53,13 +54,13 @@ public:
     TESSAREL_FILED_INTEGER_READS(TESSAREL_TAPE_READ_INTEGER)
 #undef TESSAREL_TAPE_READ_INTEGER
 
-    Acad::ErrorStatus readDouble(double* value) override
+    [[gnu::always_inline]] Acad::ErrorStatus readDouble(double* value) override
     {
         return takeRealsOnTape(FiledKind::Double, value, 1) ? Acad::eOk : ValueListFiler::readDouble(value);
     }
 
 #define TESSAREL_TAPE_READ_REALS(Name, Kind, Type, Count, ...)                                                         \
-    Acad::ErrorStatus Name(Type* value) override                                                                       \
+    [[gnu::always_inline]] Acad::ErrorStatus Name(Type* value) override                                                \
     {                                                                                                                  \
         double c[Count];                                                                                               \
         if (!takeRealsOnTape(FiledKind::Kind, c, Count))                                                               \
