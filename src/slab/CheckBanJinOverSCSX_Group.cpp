@@ -131,9 +131,9 @@ std::optional<AcDbExtents> StraightBox(const AcDbPolyline& outline)
 // x and along y (the reach question's own first test): bars whose boxes fall short of that never
 // find each other. A thin bar deep inside another overlaps its box by no more than its width, so
 // the overlap's length tells nothing. The slack stands far above the rounding of the distances.
-constexpr double kOverlapSlack = 1.0;
+constexpr double kReachSlack = 1.0;
 
-bool OverlapBeyond(const Box& a, const Box& b, double least)
+bool ReachMayMeet(const Box& a, const Box& b, double least)
 {
     return a.min_corner().x() <= b.max_corner().x() - least && b.min_corner().x() <= a.max_corner().x() - least &&
            a.min_corner().y() <= b.max_corner().y() - least && b.min_corner().y() <= a.max_corner().y() - least;
@@ -420,7 +420,7 @@ void CCheckBanJinOverSCSX::DropThoseApart(const AcArray<AcDbObjectId>& scsx, AcA
         entries.emplace_back(PlanBoxOf(found->second), 0);
     }
     const BoxTree boxes(entries);
-    const double least = -kSCSXShrink - kOverlapSlack;
+    const double least = -kSCSXShrink - kReachSlack;
     // The bars of one slab come one after another with one outline: the last box's answer serves.
     const AcDbExtents* lastBox = nullptr;
     bool lastMayReach = true;
@@ -433,7 +433,7 @@ void CCheckBanJinOverSCSX::DropThoseApart(const AcArray<AcDbObjectId>& scsx, AcA
         } else if (!mayReach) {
             const Box box = PlanBoxOf(found->second);
             boxes.query(bg::index::intersects(box) &&
-                            bg::index::satisfies([&](const std::pair<Box, int>& m) { return OverlapBeyond(m.first, box, least); }),
+                            bg::index::satisfies([&](const std::pair<Box, int>& m) { return ReachMayMeet(m.first, box, least); }),
                         boost::make_function_output_iterator([&](const std::pair<Box, int>&) { mayReach = true; }));
             lastBox = &found->second;
             lastMayReach = mayReach;
