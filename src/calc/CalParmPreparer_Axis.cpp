@@ -3,6 +3,7 @@
 #include "calc/CalParmPreparer.h"
 
 #include <iterator>
+#include <utility>
 
 #include "cad/AcDbDatabase.h"
 #include "common/KvAcDbOpenAction.h"
@@ -125,7 +126,7 @@ void CCalParmPreparer::BuildAxisPosJoined(KvArray<CCalParmJoined*>& items) const
             CAxisPosition::PosInfo info;
             CString text;
             parms[0]->GetAxisInfo(info.i1, info.i2, info.i3, info.i4, text);
-            items[i]->SetAxisInfo(info.i1, info.i2, info.i3, info.i4, text);
+            items[i]->SetAxisInfo(info.i1, info.i2, info.i3, info.i4, std::move(text));
             continue;
         }
         CArray<CAxisPosition::PosInfo> infos;
@@ -145,6 +146,6 @@ void CCalParmPreparer::BuildAxisPosJoined(KvArray<CCalParmJoined*>& items) const
             chosen = combined;
             text = combinedText;
         }
-        items[i]->SetAxisInfo(chosen.i1, chosen.i2, chosen.i3, chosen.i4, text);
+        items[i]->SetAxisInfo(chosen.i1, chosen.i2, chosen.i3, chosen.i4, std::move(text));
     }
 }

@@ -113,7 +113,7 @@ CKvEntParm* CCalParmPreparer::CreateCalParm(int floorId, AcDbObjectId id, const 
     parm->SetBGHighMost(m.highest);
     parm->SetBGLowMost(m.lowest);
 
-    parm->SetAxisInfo(m.axis[0], m.axis[1], m.axis[2], m.axis[3], m.axisText);
+    parm->SetAxisInfo(m.axis[0], m.axis[1], m.axis[2], m.axis[3], std::move(m.axisText));
 
     auto joined = m_lineJoined.find(id);
     if (joined != m_lineJoined.end()) {

@@ -1,6 +1,7 @@
 #include "suite/calc/KvEntParm.h"
 
 #include <cwchar>
+#include <utility>
 
 #include "suite/base/KvCommon.h"
 #include "suite/base/KvFormat.h"
@@ -75,13 +76,13 @@ CGeArea readArea(CKVArchive& ar)
 
 bool CKvEntParm::IsKindOf(const wchar_t* className) const { return named(className, desc()); }
 
-void CKvEntParm::SetAxisInfo(int i1, int i2, int i3, int i4, const CString& text)
+void CKvEntParm::SetAxisInfo(int i1, int i2, int i3, int i4, CString text)
 {
     m_axis[0] = i1;
     m_axis[1] = i2;
     m_axis[2] = i3;
     m_axis[3] = i4;
-    m_axisText = text;
+    m_axisText = std::move(text);
 }
 
 void CKvEntParm::GetAxisInfo(int& i1, int& i2, int& i3, int& i4, CString& text) const
@@ -244,13 +245,13 @@ void CCalParmJoined::SetUnionArray(const KvArray<const CKvEntParm*>& parms) { m_
 
 void CCalParmJoined::GetUnionArray(KvArray<const CKvEntParm*>& parms) const { parms.Copy(m_parms); }
 
-void CCalParmJoined::SetAxisInfo(int i1, int i2, int i3, int i4, const CString& text)
+void CCalParmJoined::SetAxisInfo(int i1, int i2, int i3, int i4, CString text)
 {
     m_axis[0] = i1;
     m_axis[1] = i2;
     m_axis[2] = i3;
     m_axis[3] = i4;
-    m_axisText = text;
+    m_axisText = std::move(text);
 }
 
 void CCalParmJoined::GetAxisInfo(int& i1, int& i2, int& i3, int& i4, CString& text) const

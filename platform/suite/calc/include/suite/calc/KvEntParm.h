@@ -57,7 +57,7 @@ public:
     double GetBGLowMost() const { return m_low; }
     void SetBGLowMost(double low) { m_low = low; }
     // The member's position on the axis grid: four indexes (-1 unknown) and its text.
-    void SetAxisInfo(int i1, int i2, int i3, int i4, const CString& text);
+    void SetAxisInfo(int i1, int i2, int i3, int i4, CString text);
     void GetAxisInfo(int& i1, int& i2, int& i3, int& i4, CString& text) const;
     // The handles of the members joined to it, in order.
     const KvArray<AcDbHandle>& GetRelative() const { return m_relative; }
@@ -162,7 +162,7 @@ public:
     // Forgets the parameters.
     void ClearParmArray() { m_parms.RemoveAll(); }
     // The item's position on the axis grid, as a parameter's (-1 and empty until set).
-    void SetAxisInfo(int i1, int i2, int i3, int i4, const CString& text);
+    void SetAxisInfo(int i1, int i2, int i3, int i4, CString text);
     void GetAxisInfo(int& i1, int& i2, int& i3, int& i4, CString& text) const;
 
 private:
