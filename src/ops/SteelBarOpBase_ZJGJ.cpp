@@ -9,6 +9,7 @@
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "common/ExtentsGrid.h"
+#include "common/IdExtentsIndex.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/OperationKeys.h"
 #include "ops/SteelBarOpBase.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr const wchar_t* kSource = L"SteelBarOpBase";
 constexpr double kGrow = 10.0;
+// Far beyond how much farther than its extents the kernel's outline test still meets an outline:
+// the beams near a bar's box grown by it are all the beams its outline can meet.
+constexpr double kOutlineReach = 1.0;
 
 // The bar's own extents are its outline polyline's to the bit, without building the polyline.
 bool outlineExtents(AcDbObjectId id, AcDbExtents& extents)
@@ -53,7 +57,7 @@ public:
     // How many of the beams the outline of extents box meets (SLPubFun::GetObjIn, tolerance 0).
     int CountUnder(const AcDbPolyline& outline, const AcDbExtents& box)
     {
-        const std::vector<int>& met = m_index.Meeting(box);
+        const std::vector<int>& met = m_index.Meeting(CommonLogic::GrownExtents(box, kOutlineReach));
         m_near.clear();
         std::merge(met.begin(), met.end(), m_unplaced.begin(), m_unplaced.end(), std::back_inserter(m_near));
         AcDbObjectIdArray candidates, under;

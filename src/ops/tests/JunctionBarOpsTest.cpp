@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "cad/AcDbExtents.h"
+#include "common/OperationKeys.h"
 #include "ops/SteelBarOpBase.h"
 #include "ops/tests/RebarOpFloor.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/SLPubFun.h"
 
 namespace {
 
@@ -236,6 +238,67 @@ TEST_F(JunctionBarOps, ABarsOwnExtentsAreItsOutlinesBitForBit)
             }
         KvFun::ent::Erase(id, true);
     }
+}
+
+// Ring beams reaching just into (or just short of) a bar's outline at the sides of its extents:
+// the validation keeps the bar exactly when its outline asked of every ring beam lies on two.
+TEST_F(JunctionBarOps, ABarWhoseOutlineJustReachesTheBeams_StaysAsTheOutlineAgainstEveryBeamSays)
+{
+    enum Side { kLeft, kBottom, kRight, kTop };
+    const struct {
+        AcGeVector3d bisector;
+        double angle;
+    } bars[] = {{{1, 1, 0}, std::numbers::pi / 2}, {{0.3, -0.7, 0}, 2 * std::numbers::pi / 3}, {{-1, 0, 0}, std::numbers::pi / 3}};
+    const std::vector<std::vector<Side>> sidePairs = {{kLeft, kBottom}, {kRight, kTop}, {kLeft, kRight}, {kBottom, kTop}, {kLeft}, {kTop}};
+    int stayed = 0, went = 0;
+    for (const auto& b : bars)
+        for (const std::vector<Side>& sides : sidePairs)
+            for (double into : {1e-6, 0.0, -1e-6}) {
+                SCOPED_TRACE(testing::Message() << "bisector " << b.bisector.x << "," << b.bisector.y << " sides "
+                                                << sides.size() << ":" << sides[0] << " into " << into);
+                tessarel::suite::RebarSpec spec;
+                spec.kind = RebarKind::kJunctionBar;
+                spec.comId = this->bars;
+                spec.at = AcGePoint3d(1234.5, -678.25, 0);
+                spec.dirX = b.bisector;
+                spec.angle = b.angle;
+                const AcDbObjectId bar = builder->addRebar(spec);
+                AcDbPolyline outline;
+                op(63)->GetBoundary(bar, outline);
+                AcDbExtents box;
+                ASSERT_EQ(outline.getGeomExtents(box), Acad::eOk);
+                const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+                // Each beam 300 wide, its side at the box's side moved into the box by into.
+                AcDbObjectIdArray beams;
+                for (Side side : sides) {
+                    AcDbObjectIdArray made;
+                    if (side == kLeft)
+                        made = ring({lo.x + into - 150, lo.y - 2000, 0}, {lo.x + into - 150, hi.y + 2000, 0});
+                    else if (side == kRight)
+                        made = ring({hi.x - into + 150, lo.y - 2000, 0}, {hi.x - into + 150, hi.y + 2000, 0});
+                    else if (side == kBottom)
+                        made = ring({lo.x - 2000, lo.y + into - 150, 0}, {hi.x + 2000, lo.y + into - 150, 0});
+                    else
+                        made = ring({lo.x - 2000, hi.y - into + 150, 0}, {hi.x + 2000, hi.y - into + 150, 0});
+                    beams.append(made);
+                }
+                AcDbObjectIdArray everyRing, under;
+                SLPubFun::GetObjsOfKey(EOp_QL, everyRing);
+                const bool stays = SLPubFun::GetObjIn(outline, everyRing, under, 0.0) >= 2;
+                (stays ? stayed : went) += 1;
+
+                AcDbObjectIdArray list, valid;
+                list.append(bar);
+                EXPECT_EQ(op(63)->ValideOperateImp(list, valid), 1);
+                EXPECT_EQ(valid.length(), stays ? 1 : 0);
+                EXPECT_EQ(KvFun::ent::IsObjectValid(bar), stays);
+                if (KvFun::ent::IsObjectValid(bar))
+                    KvFun::ent::Erase(bar, true);
+                for (const AcDbObjectId& id : beams)
+                    KvFun::ent::Erase(id, true);
+            }
+    EXPECT_GT(stayed, 0);
+    EXPECT_GT(went, 0);
 }
 
 TEST_F(JunctionBarOps, HangerBarRefreshRebuildsTheBarAndAnswersWhatThatAnswered)
