@@ -1,6 +1,7 @@
 // Junction bars stay only where they stand on a junction of ring beams and no later bar of the
 // list covers them.
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <unordered_set>
 #include <vector>
@@ -74,6 +75,14 @@ private:
     std::vector<int> m_near;
 };
 
+bool finite(const AcDbExtents& e)
+{
+    const AcGePoint3d& lo = e.minPoint();
+    const AcGePoint3d& hi = e.maxPoint();
+    return std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(lo.z) && std::isfinite(hi.x) &&
+           std::isfinite(hi.y) && std::isfinite(hi.z);
+}
+
 bool strictlyInside(const AcDbExtents& inner, const AcDbExtents& outer)
 {
     return inner.minPoint().x > outer.minPoint().x && inner.minPoint().y > outer.minPoint().y &&
@@ -124,9 +133,17 @@ int CSteelBarOpBase_ZJGJ::ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObj
         if (!goes) {
             AcDbPolyline outline;
             op->GetBoundary(ids[i], outline);
+            // A polyline has extents once it has a vertex, and finite own extents are the
+            // outline's: they are not worked out again.
             AcDbExtents box;
-            goes = outline.getGeomExtents(box) != Acad::eOk || (!own && coveredByLater(i, box)) ||
-                   ringBeams.CountUnder(outline, box) < 2;
+            bool hasBox = false;
+            if (own && finite(extents[i])) {
+                box = extents[i];
+                hasBox = outline.numVerts() > 0;
+            } else {
+                hasBox = outline.getGeomExtents(box) == Acad::eOk;
+            }
+            goes = !hasBox || (!own && coveredByLater(i, box)) || ringBeams.CountUnder(outline, box) < 2;
         }
         if (goes) {
             KvFun::ent::Erase(ids[i], true);

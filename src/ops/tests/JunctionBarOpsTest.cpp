@@ -182,8 +182,9 @@ TEST_F(JunctionBarOps, EachBarGoesForAnyOneOfItsReasons_TheSurvivorsInListOrder)
     }
 }
 
-// The validation's cover test reads a bar's own extents for the extents of the outline its
-// operation gives: the two agree bit for bit, and a bar has both or neither.
+// The validation reads a bar's own extents for the extents of the outline its operation gives:
+// the two agree bit for bit, and a bar has both or neither (the outline has them once it has a
+// vertex).
 TEST_F(JunctionBarOps, ABarsOwnExtentsAreItsOutlinesBitForBit)
 {
     const double kPi = std::numbers::pi;
@@ -229,6 +230,7 @@ TEST_F(JunctionBarOps, ABarsOwnExtentsAreItsOutlinesBitForBit)
         bar->close();
         EXPECT_EQ(hasOwn, c.legs);
         EXPECT_EQ(hasOutline, c.legs);
+        EXPECT_EQ(outline.numVerts() > 0, hasOutline);
         if (hasOwn && hasOutline)
             for (const auto& [a, b] : {std::pair{ofOutline.minPoint(), own.minPoint()},
                                        std::pair{ofOutline.maxPoint(), own.maxPoint()}}) {
