@@ -156,9 +156,11 @@ bool CQTJJWallCache::IsStale(AcDbDatabase* db)
 
 int CQTJJWallCache::FindBorder(const AcGePoint3d& pt, const AcGeVector3d& dirX) const
 {
+    // The square meets a border within kMeetTol of it: the index is asked that much farther out.
+    const double reach = kHalfSquare + kMeetTol;
     AcDbExtents near;
-    near.addPoint(AcGePoint3d(pt.x - kHalfSquare, pt.y - kHalfSquare, 0.0));
-    near.addPoint(AcGePoint3d(pt.x + kHalfSquare, pt.y + kHalfSquare, 0.0));
+    near.addPoint(AcGePoint3d(pt.x - reach, pt.y - reach, 0.0));
+    near.addPoint(AcGePoint3d(pt.x + reach, pt.y + reach, 0.0));
     const CGeArea square = squareAbout(pt);
     for (int i : m_index.Meeting(near)) {
         const CGeBorder& border = m_borders[i];
