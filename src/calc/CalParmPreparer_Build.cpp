@@ -87,11 +87,11 @@ CKvEntParm* CCalParmPreparer::CreateCalParm(int floorId, AcDbObjectId id, const 
     CGeArea bound;
     if (m.hasOutline)
         bound.ResignFrom(m.outline);
-    parm->SetBound(bound);
+    parm->SetBound(std::move(bound));
 
     std::map<int, int> segments;
     segInfo.GetWorkSegInfo_SL(m.comId, KvFormat::ToCStr(KvFun::cad::Id2Handle(id)), segments);
-    parm->SetRuleToSGD(segments);
+    parm->SetRuleToSGD(std::move(segments));
 
     if (!m.isPoint) {
         AcDbExtents extents;

@@ -14,6 +14,7 @@
 // segment that starts at the vertex.
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "cad/AcDbHandle.h"
 #include "cad/AcGePoint3d.h"
@@ -47,10 +48,10 @@ public:
     void SetIsMirror(int mirror) { m_mirror = mirror; }
     // The member's outline.
     const CGeArea* GetBound() const { return &m_bound; }
-    void SetBound(const CGeArea& bound) { m_bound = bound; }
+    void SetBound(CGeArea bound) { m_bound = std::move(bound); }
     // Calculation rule id -> construction segment.
     const std::map<int, int>& GetRuleToSGD() const { return m_ruleToSgd; }
-    void SetRuleToSGD(const std::map<int, int>& rules) { m_ruleToSgd = rules; }
+    void SetRuleToSGD(std::map<int, int> rules) { m_ruleToSgd = std::move(rules); }
     // The member's highest and lowest elevation, mm.
     double GetBGHighMost() const { return m_high; }
     void SetBGHighMost(double high) { m_high = high; }
