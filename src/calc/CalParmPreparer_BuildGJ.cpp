@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "beam/data/RemoveDuplicateIds.h"
 #include "beam/logic/LiangLogic.h"
@@ -196,7 +197,7 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
         parm->m_nAxis2 = axis.i2;
         parm->m_nAxis3 = axis.i3;
         parm->m_nAxis4 = axis.i4;
-        parm->m_strAxis = axis.text;
+        parm->m_strAxis = std::move(axis.text);
     }
     return parm.release();
 }
