@@ -335,32 +335,48 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         }
     }
     // Numbering the outlines in the order they first come numbers the members' keys alike: a
-    // member whose outline came before repeats that outline's key to the bit.
-    std::vector<const std::vector<double>*> keys;
-    keys.reserve(listed.size());
-    for (int outline : listed)
-        keys.push_back(&distinct.key(outline));
-    const std::vector<int> shapeOfListed = banjinshapes::NumberShapes(keys);
-    // A shape's region and outline are those of its first member, whose outline is the first
-    // listed of the shape.
+    // member whose outline came before repeats that outline's key to the bit. Not so where a key
+    // holds a NaN: the ordered map that groups those answers by the whole sequence of keys given
+    // it, so the members' keys are numbered, one each.
+    auto outlineOf = [&](int i) { return reads[static_cast<std::size_t>(i)].outline; };
+    const bool anyNaN = std::any_of(listed.begin(), listed.end(), [&](int outline) {
+        const std::vector<double>& k = distinct.key(outline);
+        return std::any_of(k.begin(), k.end(), [](double v) { return std::isnan(v); });
+    });
+    std::vector<int> shapeOfMember;
+    if (anyNaN) {
+        std::vector<const std::vector<double>*> keys;
+        keys.reserve(memberAt.size());
+        for (int i : memberAt)
+            keys.push_back(&distinct.key(outlineOf(i)));
+        shapeOfMember = banjinshapes::NumberShapes(keys);
+    } else {
+        std::vector<const std::vector<double>*> keys;
+        keys.reserve(listed.size());
+        for (int outline : listed)
+            keys.push_back(&distinct.key(outline));
+        const std::vector<int> shapeOfListed = banjinshapes::NumberShapes(keys);
+        shapeOfMember.reserve(memberAt.size());
+        for (int i : memberAt)
+            shapeOfMember.push_back(shapeOfListed[static_cast<std::size_t>(listedAt[static_cast<std::size_t>(outlineOf(i))])]);
+    }
+    // A shape's region and outline are those of its first member. An outline begins one shape at
+    // most unless a NaN groups it, so its region is moved there but where it may begin another.
     std::vector<CGeArea> regions;
     std::vector<const std::vector<double>*> shapeKeys;
     AcArray<AcDbPolyline*> outlineList;
-    for (std::size_t l = 0; l < listed.size(); ++l) {
-        if (shapeOfListed[l] != static_cast<int>(regions.size()))
-            continue;
-        const std::size_t outline = static_cast<std::size_t>(listed[l]);
-        regions.push_back(std::move(distinctRegions[outline]));
-        // Equal outlines give AnalyseAreas_Smallest nothing new: it keeps the first.
-        outlineList.append(distinctOutlines[outline].get());
-        shapeKeys.push_back(keys[l]);
-    }
     std::vector<Member> members;
     members.reserve(memberAt.size());
-    for (int i : memberAt) {
-        const Read& read = reads[static_cast<std::size_t>(i)];
-        const int shape = shapeOfListed[static_cast<std::size_t>(listedAt[static_cast<std::size_t>(read.outline)])];
-        members.push_back(Member{group[i], shape, read.along});
+    for (std::size_t m = 0; m < memberAt.size(); ++m) {
+        const int i = memberAt[m];
+        const std::size_t outline = static_cast<std::size_t>(outlineOf(i));
+        if (shapeOfMember[m] == static_cast<int>(regions.size())) {
+            regions.push_back(anyNaN ? distinctRegions[outline] : std::move(distinctRegions[outline]));
+            // Equal outlines give AnalyseAreas_Smallest nothing new: it keeps the first.
+            outlineList.append(distinctOutlines[outline].get());
+            shapeKeys.push_back(&distinct.key(static_cast<int>(outline)));
+        }
+        members.push_back(Member{group[i], shapeOfMember[m], reads[static_cast<std::size_t>(i)].along});
     }
     // A shape stands for its members.
     std::vector<std::vector<int>> membersOf(regions.size());

@@ -322,6 +322,32 @@ TEST_F(CheckBanJinOverSCSXTest, TwoGroups_EachGivesThePiecesItGivesAlone)
 // and every piece's borders, to the bit relative to the square) of a list is the one of the same
 // bars made in the list's order, whatever order they were made (and so read) in. Shapes: strips
 // over the square, two that differ in their last vertex only, and one with an arc.
+// Outlines holding a NaN are grouped as an ordered map of every listed bar's key groups them (a
+// NaN compares equal to anything there): the whole bar, a NaN one, a narrower one twice and the
+// NaN one again give the findings they gave when each bar's key was numbered in the list's order.
+TEST_F(CheckBanJinOverSCSXTest, RepeatedShapes_OutlinesHoldingANaN_GroupedAsEveryBarsKeyInTurn)
+{
+    for (int corner : {0, 1}) {
+        SCOPED_TRACE(corner);
+        const double x0 = caseX(corner);
+        slab(slabCom, rect(x0, 0, x0 + 3000, 3000));
+        const auto whole = rect(x0, 0, x0 + 3000, 3000), narrower = rect(x0, 0, x0 + 2000, 3000);
+        auto notANumber = whole;
+        notANumber[static_cast<size_t>(corner)].pt.x = std::numeric_limits<double>::quiet_NaN();
+        const std::vector<AcDbObjectId> bars = {xBar(1101, whole, x0), xBar(1101, notANumber, x0), xBar(1101, narrower, x0),
+                                                xBar(1101, narrower, x0), xBar(1101, notANumber, x0)};
+        std::vector<std::vector<int>> found;
+        for (const SLPubFun::ErrorInfo& e : findingsOf(bars)) {
+            std::vector<int> at;
+            for (const AcDbObjectId& id : idsOf(e))
+                at.push_back(static_cast<int>(std::find(bars.begin(), bars.end(), id) - bars.begin()));
+            found.push_back(at);
+        }
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, (std::vector<std::vector<int>>{{0, 1}, {0, 1, 2, 3, 4}}));
+    }
+}
+
 TEST_F(CheckBanJinOverSCSXTest, RepeatedShapes_TheAnswerOfTheListWhateverOrderTheBarsWereMadeIn)
 {
     using Outline = std::vector<tessarel::suite::BuilderVertex>;
