@@ -318,10 +318,6 @@ TEST_F(CheckBanJinOverSCSXTest, TwoGroups_EachGivesThePiecesItGivesAlone)
     }
 }
 
-// Many bars over a few shapes, the same shape coming again after others: the answer (findings
-// and every piece's borders, to the bit relative to the square) of a list is the one of the same
-// bars made in the list's order, whatever order they were made (and so read) in. Shapes: strips
-// over the square, two that differ in their last vertex only, and one with an arc.
 // Outlines holding a NaN are grouped as an ordered map of every listed bar's key groups them (a
 // NaN compares equal to anything there): the whole bar, a NaN one, a narrower one twice and the
 // NaN one again give the findings they gave when each bar's key was numbered in the list's order.
@@ -348,6 +344,10 @@ TEST_F(CheckBanJinOverSCSXTest, RepeatedShapes_OutlinesHoldingANaN_GroupedAsEver
     }
 }
 
+// Many bars over a few shapes, the same shape coming again after others: the answer (findings
+// and every piece's borders, to the bit relative to the square) of a list is the one of the same
+// bars made in the list's order, whatever order they were made (and so read) in. Shapes: strips
+// over the square, two that differ in their last vertex only, and one with an arc.
 TEST_F(CheckBanJinOverSCSXTest, RepeatedShapes_TheAnswerOfTheListWhateverOrderTheBarsWereMadeIn)
 {
     using Outline = std::vector<tessarel::suite::BuilderVertex>;
