@@ -183,7 +183,11 @@ Acad::ErrorStatus intersectEntities(const AcDbEntity* self, const AcDbEntity* ot
         std::vector<AcGePoint2d> found, crossings;
     };
     thread_local Scratch scratch;
-    auto& [mine, theirs, found, crossings] = scratch;
+    // Plain references, not a structured binding: a lambda below captures two of them.
+    std::vector<Piece>& mine = scratch.mine;
+    std::vector<Piece>& theirs = scratch.theirs;
+    std::vector<AcGePoint2d>& found = scratch.found;
+    std::vector<AcGePoint2d>& crossings = scratch.crossings;
     double z = 0.0;
     found.clear();
     if (!extendSelf && self && self->isA() == AcDbPolyline::desc() && other->isA() == AcDbLine::desc()) {
