@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -91,10 +90,7 @@ void ShapeKey(const AcDbPolyline& outline, std::vector<double>& key)
 }
 
 // Keys compared to the bit: a zero's sign or a NaN never passes for another.
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
-{
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
-}
+using banjinshapes::SameBits;
 
 // An area's borders as a key: their ends and bulges, all an intersection reads of them.
 std::vector<double> BorderKey(const CGeArea& area)

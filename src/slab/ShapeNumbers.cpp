@@ -40,11 +40,6 @@ std::uint64_t BitHashOf(const std::vector<double>& key)
     return h;
 }
 
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
-}
-
 template <class KeyAt>
 std::vector<int> Numbered(std::size_t count, KeyAt keyAt)
 {
@@ -137,6 +132,11 @@ void BitKeys::place(int number)
     while (places_[at] >= 0)
         at = (at + 1) & mask;
     places_[at] = number;
+}
+
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
 } // namespace banjinshapes

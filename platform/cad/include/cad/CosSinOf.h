@@ -1,7 +1,7 @@
 #pragma once
 // The cosine and sine of an angle, as std::cos and std::sin answer them. Each thread keeps the
-// last finite angle's pair: turns come in runs by one angle (every corner of a floor turned by
-// half a right angle), and the pair is the most of a turn's work.
+// last finite angle's pair: turns mostly come in runs by one angle, and the pair is the most of a
+// turn's work.
 #include <utility>
 
 namespace tessarel::cad {

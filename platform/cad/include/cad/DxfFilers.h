@@ -70,7 +70,7 @@ public:
     ~DxfTextWriter() override;
 
     // The filer as this class, or null for any other. The class's run-time type is the one of
-    // this library (its vtable is defined in one place, beside its writes), so the test is one
+    // this library (its vtable is defined in one place, beside the destructor), so the test is one
     // comparison.
     static DxfTextWriter* of(AcDbDxfFiler* filer)
     {

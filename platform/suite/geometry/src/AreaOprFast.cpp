@@ -387,7 +387,7 @@ int CAreaOprFast::IntersectArea(const CGeArea &a, const CGeArea &b, CArray<CGeAr
     return 0;
   Polygon inner = densified(a);
   const Polygon outer = densified(b);
-  // A double-layer bar's shrunk outline inside a slab's: the overlay would find no crossing.
+  // An outline well inside an axis-aligned rectangle: the overlay would find no crossing.
   MultiPolygon common;
   if (wellInsideRectangle(inner, outer))
     common.push_back(std::move(inner));
