@@ -226,7 +226,9 @@ protected:
     AcArray<int> m_tempTypes;
     KvArray<AcDbHandle> m_tempHandles;
     std::map<AcDbObjectId, const AcArray<AcDbObjectId>*> m_lineJoined; // owns the lists
-    std::map<AcDbObjectId, AcDbPolyline*> m_boundMap;                   // owns the outlines
+    // Both by the ids' values: ordering ids reads their objects' stubs, and nothing walks these
+    // in id order.
+    CommonLogic::IdValueMap<AcDbPolyline*> m_boundMap; // owns the outlines
     // The kept outlines in the order the type-modify pass met their members, with the geometry
     // stamp each was read at where the member's class follows it and the pass left it (0 where
     // not): an outline serves while the member's stamp stays.
@@ -241,7 +243,7 @@ protected:
     // positions indexed at the first such ask.
     std::size_t m_boundNext = 0;
     CommonLogic::IdValueMap<std::size_t> m_boundAt;
-    std::map<AcDbObjectId, int> m_typeModifyMap;
+    CommonLogic::IdValueMap<int> m_typeModifyMap;
     // The outlines the pre-treatment read, for the type-modify pass that follows it.
     std::vector<CheckedOutline> m_checkedOutlines;
     KvArray<AcDbHandle> m_selHandles;

@@ -2,7 +2,6 @@
 // when the grid or the member changed.
 #include "calc/CalParmPreparer.h"
 
-#include <iterator>
 #include <utility>
 
 #include "cad/AcDbDatabase.h"
@@ -36,16 +35,8 @@ void CCalParmPreparer::BuildAxisPos(int /*floorId*/, AcDbDatabase* db, CExtraCal
         KvData::CKvDwgNamedDict::SetData(db, L"axis", L"0");
         force = 1;
     }
-    // The members come in drawing order, the flags' order: a member's flags are mostly the entry
-    // after the last one's, found without a search.
-    auto next = m_typeModifyMap.cbegin();
-    for (int i = 0; i < ids.length(); ++i) {
-        const AcDbObjectId& id = ids[i];
-        auto flags = next != m_typeModifyMap.cend() && next->first == id ? next : m_typeModifyMap.find(id);
-        if (flags != m_typeModifyMap.cend())
-            next = std::next(flags);
-        BuildAxisPos(id, force, flags == m_typeModifyMap.cend() ? nullptr : &flags->second);
-    }
+    for (int i = 0; i < ids.length(); ++i)
+        BuildAxisPos(ids[i], force);
 }
 
 CCalParmPreparer::RETVALUE CCalParmPreparer::BuildAxisPos(const AcDbObjectId& id, int force)

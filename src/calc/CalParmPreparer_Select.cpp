@@ -175,6 +175,8 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
     // latest); flags already known before this call stay as first read.
     const bool fresh = m_typeModifyMap.empty();
     m_boundAt.clear(); // indexed again when asked: the pass appends to the kept outlines
+    m_boundMap.reserve(m_boundMap.size() + static_cast<std::size_t>(ids.length()));
+    m_typeModifyMap.reserve(m_typeModifyMap.size() + static_cast<std::size_t>(ids.length()));
     std::vector<char> recorded(ids.length(), 0);
     // The pre-treatment's outlines come in the order of these ids.
     std::size_t nextChecked = 0;
@@ -210,16 +212,15 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
             else
                 CEntExDataManager::SetBound(entity, *current);
             if (fresh) {
-                m_typeModifyMap.insert_or_assign(m_typeModifyMap.end(), id, entity->GetTypeModify());
+                m_typeModifyMap.insert_or_assign(id, entity->GetTypeModify());
                 recorded[i] = 1;
             }
         }
         // The writes above keep the geometry of a member whose class follows its stamp; one that
         // moved the stamp anyway leaves the outline unvouched for.
         const bool stampHeld = readAt != 0 && entity->geometryStamp() == readAt;
-        // An id met again keeps its first outline. The ids come in drawing order, which is the
-        // maps' order: each goes in at the end without a search.
-        const auto kept = m_boundMap.try_emplace(m_boundMap.end(), id, current.get());
+        // An id met again keeps its first outline.
+        const auto kept = m_boundMap.try_emplace(id, current.get()).first;
         if (kept->second == current.get()) {
             current.release();
             m_boundStamps.push_back({id, stampHeld ? readAt : 0, kept->second});
