@@ -46,6 +46,8 @@ struct ZZCandidates {
     // The ids of the list of that component type, in the list's order; an id not classified is
     // looked up.
     AcDbObjectIdArray OfComType(const AcDbObjectIdArray& ids, int type) const;
+    // Whether the id is of that component type, as OfComType takes it.
+    bool IsOfComType(AcDbObjectId id, int type) const;
     // Empties every list, each keeping its room.
     void Clear();
 };
@@ -258,6 +260,9 @@ public:
                                const AcGePoint3d& pt, AcDbObjectIdArray& found);
     static int GetObjsAtPoint(const CGeBorder& border, const AcDbObjectIdArray& candidates, const AcGePoint3d& pt,
                               AcDbObjectIdArray& found);
+    // The first of the columns, those of type 202 left out, that comes within 5 of pt
+    // (SLPubFun::GetObjInByPoint) and holds it (GetObjsAtPoint); null when none does.
+    static AcDbObjectId GetFirstColumnAt(const AcGePoint3d& pt, const ZZCandidates& lists);
     // The two outline crossings of the line through pt along dir around pt: behind, ahead.
     static int GetOneLineSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, CGjOp* op, AcDbObjectId memberId,
                                      AcGePoint3d& behind, AcGePoint3d& ahead);

@@ -175,15 +175,19 @@ void ZZCandidates::Clear()
     types.clear();
 }
 
+bool ZZCandidates::IsOfComType(AcDbObjectId id, int type) const
+{
+    auto known = std::find_if(types.begin(), types.end(), [&](const auto& k) { return k.first == id; });
+    int t = 0;
+    return known != types.end() ? known->second == type : CNotationReads::ComType(id, t) && t == type;
+}
+
 AcDbObjectIdArray ZZCandidates::OfComType(const AcDbObjectIdArray& ids, int type) const
 {
     AcDbObjectIdArray out;
-    for (int i = 0; i < ids.length(); ++i) {
-        auto known = std::find_if(types.begin(), types.end(), [&](const auto& k) { return k.first == ids[i]; });
-        int t = 0;
-        if (known != types.end() ? known->second == type : CNotationReads::ComType(ids[i], t) && t == type)
+    for (int i = 0; i < ids.length(); ++i)
+        if (IsOfComType(ids[i], type))
             out.append(ids[i]);
-    }
     return out;
 }
 

@@ -69,9 +69,19 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
 
     // The members at the end point of the later passes are looked for only when a pass that
     // needs them runs, that is while no support has been found.
-    AcDbObjectIdArray columns = near(pt, lists.columns), walls = near(pt, lists.walls);
-    const AcDbObjectIdArray c202 = lists.OfComType(columns, 202);
-    KvFun::ent::RemoveObjIdArray(columns, c202);
+    const AcDbObjectIdArray walls = near(pt, lists.walls);
+    // The columns near the end point, those of type 202 apart, made for the first pass that needs
+    // them: a line's end held by its column needs neither list.
+    AcDbObjectIdArray columns, c202;
+    bool columnsMade = false;
+    auto nearColumns = [&] {
+        if (columnsMade)
+            return;
+        columnsMade = true;
+        columns = near(pt, lists.columns);
+        c202 = lists.OfComType(columns, 202);
+        KvFun::ent::RemoveObjIdArray(columns, c202);
+    };
 
     int found = 0;
     AcDbObjectId member;
@@ -85,17 +95,24 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
 
     // 1. Columns and footings.
     if (GetLiangComType() == 107) {
+        nearColumns();
         GetJCLLZZInfo(atStart, found, kuaBorder, pt, dir, columns, lists.footings, first, second, kind, member);
-    } else {
-        // Most ends have neither footings nor fifth members: the columns are the list as they are.
-        AcDbObjectIdArray joined;
-        const bool columnsAlone = lists.footings.isEmpty() && lists.fifth.isEmpty();
-        if (!columnsAlone) {
-            AppendIds(joined, m_bOrderSwitch ? columns : lists.footings);
-            AppendIds(joined, m_bOrderSwitch ? lists.footings : columns);
-            AppendIds(joined, lists.fifth);
+    } else if (lists.footings.isEmpty() && lists.fifth.isEmpty()) {
+        // Most ends have neither footings nor fifth members: the first column holding the point.
+        const AcDbObjectId column = GetFirstColumnAt(pt, lists);
+        if (column.isNull()) {
+            kind = 8;
+        } else {
+            double behind = 0.0, ahead = 0.0;
+            boundSpan(column, pt, dir, behind, ahead);
+            take(column, 0, behind, ahead);
         }
-        const AcDbObjectIdArray& ordered = columnsAlone ? columns : joined;
+    } else {
+        nearColumns();
+        AcDbObjectIdArray ordered;
+        AppendIds(ordered, m_bOrderSwitch ? columns : lists.footings);
+        AppendIds(ordered, m_bOrderSwitch ? lists.footings : columns);
+        AppendIds(ordered, lists.fifth);
         AcDbObjectIdArray at;
         if (ordered.isEmpty() || !GetObjsAtPoint(kuaBorder, ordered, pt, at)) {
             kind = 8;
@@ -195,6 +212,8 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
     if (!found)
         across(crossBeams, beamOp, 3);
     AcDbObjectIdArray c202At;
+    if (!found)
+        nearColumns();
     if (!found && GetObjsAtPoint(kuaBorder, c202, pt, c202At)) {
         double behind = 0.0, ahead = 0.0;
         boundSpan(c202At[0], pt, dir, behind, ahead);

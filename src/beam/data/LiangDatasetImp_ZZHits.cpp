@@ -329,6 +329,27 @@ int CLiangDatasetImp::GetObjsAtPoint(const CGeBorder& /*border*/, const AcDbObje
     return any;
 }
 
+AcDbObjectId CLiangDatasetImp::GetFirstColumnAt(const AcGePoint3d& pt, const ZZCandidates& lists)
+{
+    // Both tests take each candidate alone and keep the list's order, so the first that passes
+    // both is asked of the index by itself. Most ends have one column holding the point.
+    const bool finite = std::isfinite(pt.x) && std::isfinite(pt.y) && std::isfinite(pt.z);
+    for (int i = 0; i < lists.columns.length(); ++i) {
+        const AcDbObjectId id = lists.columns[i];
+        if (lists.IsOfComType(id, 202) || SLPubFun::PtInBound(id, pt, kHoldReach) != 1)
+            continue;
+        // Held by the exact outline the kernel keeps: within 1 of it, so within 5 of that same
+        // outline, which the distance test reads.
+        if (finite && SLPubFun::OwnBoundArea(id))
+            return id;
+        AcDbObjectIdArray one, near;
+        one.append(id);
+        if (SLPubFun::GetObjInByPoint(pt, 5.0, one, near))
+            return id;
+    }
+    return AcDbObjectId();
+}
+
 int CLiangDatasetImp::GetOneLineSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, CGjOp* op, AcDbObjectId memberId,
                                             AcGePoint3d& behind, AcGePoint3d& ahead)
 {

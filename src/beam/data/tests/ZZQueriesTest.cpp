@@ -1,12 +1,16 @@
 // The support search queries: candidates sorted by what they are, the member crossing a span
 // end, rays and lines against member outlines, and the subtraction of border lists.
 #include <algorithm>
+#include <limits>
 
 #include "ZZFloor.h"
 #include "beam/data/WallPierBorders.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "cad/AcGePoint2d.h"
+#include "cad/AcDbBlockTable.h"
 #include "cad/AcDbPolyline.h"
 #include "suite/project/CComponentsContainer.h"
 
@@ -260,6 +264,91 @@ TEST_F(ZZQueriesTest, ObjsAtPoint_AsTheOutlineReadAfreshHoldsThePoint)
     };
     check();
     ASSERT_NO_FATAL_FAILURE(moveBy(c, AcGeVector3d(0.6, 0.3, 0)));
+    check();
+}
+
+// The column a line's end takes is the first of those near the point (within 5, type 202 left
+// out) that hold it, as the two lists made one after the other give it: for columns that overlap,
+// touch the point's reach or miss it, a column of type 202, members the kernel keeps no exact
+// outline of (a polyline, a footing in a block), listed in any order and twice, before and after a column moved.
+TEST_F(ZZQueriesTest, FirstColumnAt_AsTheNearColumnsThenTheMembersAtThePoint)
+{
+    const AcDbObjectId a = column(component(201), 0, 0, 500);
+    const AcDbObjectId b = column(component(203), 400, 0, 500);
+    const AcDbObjectId c202 = column(component(202), 0, 1000, 500);
+    const AcDbObjectId far = column(component(201), 3000, 0, 400);
+    AcDbPolyline* plain = new AcDbPolyline;
+    plain->addVertexAt(0, AcGePoint2d(-1500, -300));
+    plain->addVertexAt(1, AcGePoint2d(-900, -300));
+    plain->addVertexAt(2, AcGePoint2d(-900, 300));
+    plain->setClosed(true);
+    const AcDbObjectId drawn = append(plain);
+    // A footing in a block of its own: the drawing's index does not hold it.
+    AcDbObjectId held;
+    {
+        AcDbBlockTable* table = nullptr;
+        ASSERT_EQ(Acad::eOk, database->getBlockTable(table, AcDb::kForWrite));
+        auto* record = new AcDbBlockTableRecord;
+        record->setName(L"held");
+        AcDbObjectId recordId;
+        ASSERT_EQ(Acad::eOk, table->add(recordId, record));
+        table->close();
+        auto* f = new CKvAcDuJi;
+        f->SetComId(component(201));
+        f->SetInsertPt(AcGePoint3d(1500, 0, 0));
+        AcDbPolyline outline;
+        rectangleOutline(outline, 1300, -200, 1700, 200);
+        f->SetPoly(outline);
+        ASSERT_EQ(Acad::eOk, record->appendAcDbEntity(held, f));
+        f->close();
+        record->close();
+    }
+    auto before = [](const AcGePoint3d& pt, const ZZCandidates& lists) {
+        AcDbObjectIdArray columns, at;
+        SLPubFun::GetObjInByPoint(pt, 5.0, lists.columns, columns);
+        KvFun::ent::RemoveObjIdArray(columns, lists.OfComType(columns, 202));
+        if (columns.isEmpty() || !CLiangDatasetImp::GetObjsAtPoint(CGeBorder(), columns, pt, at))
+            return AcDbObjectId();
+        return at[0];
+    };
+    std::vector<AcGePoint3d> points;
+    for (double d : {0.0, 0.5, 0.999, 1.0 - 1e-9, 1.0, 1.001, 4.99, 5.0, 5.01, 100.0}) {
+        for (double sign : {-1.0, 1.0}) {
+            points.emplace_back(sign * (250 + d), 0, 0);                  // beyond a side of a
+            points.emplace_back(650 + d, sign * 100, 0);                  // beyond b
+            points.emplace_back(250 + d * 0.7071, sign * (250 + d * 0.7071), 0); // off a corner
+            points.emplace_back(0, 1000 + sign * (250 + d), 0);           // beside the 202 column
+            points.emplace_back(3000 + sign * (200 + d), 0, -3000);       // beside far, below
+            points.emplace_back(-900 + d, sign * 100, 0);                 // beside the polyline
+            points.emplace_back(1700 + d, sign * 100, 0);                 // beside the held footing
+        }
+    }
+    for (double x = -1600; x <= 3300; x += 125)
+        for (double y = -400; y <= 1400; y += 100)
+            points.emplace_back(x, y, 0);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    points.emplace_back(nan, 0, 0);
+    points.emplace_back(0, 0, nan);
+    const std::vector<AcDbObjectIdArray> orders = {
+        ids({a, b, c202, far, drawn, held}), ids({b, a}), ids({c202, b, a}), ids({drawn, held, far, a, a}), ids({}),
+        ids({far})};
+    auto check = [&] {
+        int taken = 0;
+        for (const AcDbObjectIdArray& order : orders) {
+            ZZCandidates lists;
+            CLiangDatasetImp::ClassifyZZCandidates(kjl, order, lists);
+            lists.columns = order;
+            for (const AcGePoint3d& pt : points) {
+                SCOPED_TRACE(testing::Message() << order.length() << " at " << pt.x << "," << pt.y << "," << pt.z);
+                const AcDbObjectId want = before(pt, lists);
+                EXPECT_EQ(want, CLiangDatasetImp::GetFirstColumnAt(pt, lists));
+                taken += want.isNull() ? 0 : 1;
+            }
+        }
+        EXPECT_GT(taken, 200);
+    };
+    check();
+    ASSERT_NO_FATAL_FAILURE(moveBy(a, AcGeVector3d(0.6, 0.3, 0)));
     check();
 }
 
