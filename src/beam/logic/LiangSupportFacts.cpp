@@ -318,6 +318,38 @@ void CLiangSupportFacts::StampBeforeReading(AcDbObjectId id, Facts& facts)
         facts.stamp = CKvAcEntity::GeometryStampOf(id);
 }
 
+bool CLiangSupportFacts::OutlineClosesInBox(AcDbObjectId id, Facts& facts)
+{
+    CKvAcLiang* liang = nullptr;
+    if (acdbOpenObject(liang, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    if (&facts != m_loose.get() && facts.stamp == 0)
+        facts.stamp = liang->followsGeometryStamp() ? liang->geometryStamp() : 0;
+    // A beam of the class itself without a variable section has the band of its width for
+    // outline, which is closed.
+    bool inBox = true;
+    auto closesInBox = [](bool closed, std::size_t count, double lastBulge) {
+        // A bulge that is not a number is taken for an arc.
+        return closed || count < 2 || lastBulge == 0.0;
+    };
+    if (liang->isA() != CKvAcLiang::desc() || liang->IsBJM()) {
+        tessarel::suite::entities::OutlineView view;
+        const int answered = liang->GetBoundVertices(view);
+        if (answered > 0) {
+            inBox = closesInBox(view.closed, view.vertices.size(),
+                                view.vertices.empty() ? 0.0 : view.vertices.back().bulge);
+        } else if (answered < 0) {
+            AcDbPolyline poly;
+            if (liang->GetBound(poly)) {
+                const std::span<const AcDbPolyline::Vertex> vertices = poly.vertices();
+                inBox = closesInBox(poly.isClosed(), vertices.size(), vertices.empty() ? 0.0 : vertices.back().bulge);
+            }
+        }
+    }
+    liang->close();
+    return inBox;
+}
+
 template <class Read>
 CLiangSupportFacts::Facts& CLiangSupportFacts::Reading(AcDbObjectId id, bool Facts::*done, Read read)
 {
@@ -449,8 +481,7 @@ bool CLiangSupportFacts::BeamExtents(AcDbObjectId id, AcDbExtents& extents)
         f.beamExtents = false;
         if (!cls || !cls->isDerivedFrom(CKvAcLiang::desc()))
             return;
-        StampBeforeReading(id, f);
-        f.beamExtents = CommonLogic::GetIndexedExtents(id, f.extents);
+        f.beamExtents = OutlineClosesInBox(id, f) && CommonLogic::GetIndexedExtents(id, f.extents);
     });
     if (facts.beamExtents)
         extents = facts.extents;

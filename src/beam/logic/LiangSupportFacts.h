@@ -55,8 +55,10 @@ public:
     };
     Course CourseOf(AcDbObjectId id, std::vector<CGeBorder>& spare);
     // DrawingIndex::extentsOf(id, extents) of a member of a beam class (CKvAcLiang or derived),
-    // whose indexed extents are those of the outline SLPubFun::PtInBound asks; false for a
-    // member of any other class and one the index does not hold.
+    // whose indexed extents hold the outline SLPubFun::PtInBound asks; false for a member of any
+    // other class, one the index does not hold, one that cannot be opened for read and one whose
+    // own outline was left open with an arc from its last vertex (the point test closes the
+    // outline with that arc, the extents leave it out).
     bool BeamExtents(AcDbObjectId id, AcDbExtents& extents);
     // SLPubFun::GetComIdFromObjId(id, comId) and, when it answers, the mode that
     // CComponentsContainer::CheckVectorMode_Zhu gives of that component into a mode of 0.
@@ -174,6 +176,9 @@ private:
     const std::vector<CGeBorder>& KeptSegments(AcDbObjectId id, Facts& facts);
     // The member's facts with its own area read.
     const Facts& WithOwnArea(AcDbObjectId id);
+    // Opens the beam once for its geometry stamp (into a kept entry that has none) and its own
+    // outline: true when it was read and that outline is closed or closes without an arc.
+    bool OutlineClosesInBox(AcDbObjectId id, Facts& facts);
     // Reads the member's geometry stamp into a kept entry that has none, before a reading the
     // stamp covers.
     void StampBeforeReading(AcDbObjectId id, Facts& facts);

@@ -996,6 +996,22 @@ TEST_F(SupportKindsTest, BeamEndsInOutline_AsThePointInBoundTestAnswersEachEndAs
         liang->SetBJM(1);
         liang->close();
     }
+    // Variable sections whose own outlines were left open: the point test closes each with its
+    // last vertex's arc, which bulges out beyond the box of the vertices (and, the other way, in).
+    for (const double closingBulge : {-1.0, 1.0, -0.3}) {
+        const double x = 80000 + 10000 * closingBulge;
+        const AcDbObjectId open = addBeam({{x, 0, 0}, {x + 6000, 0, 0}});
+        AcDbPolyline outline;
+        outline.addVertexAt(0, AcGePoint2d(x, 150), 0);
+        outline.addVertexAt(1, AcGePoint2d(x + 6000, 150), 0);
+        outline.addVertexAt(2, AcGePoint2d(x + 6000, -150), 0);
+        outline.addVertexAt(3, AcGePoint2d(x, -150), closingBulge);
+        CKvAcLiang* liang = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, open, AcDb::kForWrite));
+        liang->SetBJM(1);
+        liang->SetBoundActual(outline);
+        liang->close();
+    }
     const AcDbObjectId moved = addBeam({{40000, 0, 0}, {46000, 0, 0}});
     const AcDbObjectId erased = addBeam({{50000, 0, 0}, {56000, 0, 0}});
     const AcDbObjectId held = addBeam({{60000, 0, 0}, {66000, 0, 0}});
