@@ -19,6 +19,7 @@
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CComParmsSet_ParmName.h"
 #include "suite/project/CComponentsContainer.h"
+#include "wall_column/QiangHeldMembers.h"
 #include "wall_column/QiangLogic.h"
 #include "wall_column/QiangPlacementPlans.h"
 #include "wall_column/QiangPlacementRun.h"
@@ -201,10 +202,17 @@ std::vector<PlannedPiece> planOf(const tessarel::wall_column::PlacementInputs& i
 int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const AcArray<AcDbObjectId>& zhuIds,
                                    const AcArray<AcDbObjectId>& tqiangIds, AcArray<AcDbObjectId>& newIds)
 {
-    using tessarel::wall_column::QiangPlacementPlans;
+    tessarel::wall_column::HeldMembers held(qiangIds, zhuIds, tqiangIds);
+    return tessarel::wall_column::CreateQTJJOfRange(qiangIds, zhuIds, tqiangIds, held, newIds);
+}
+
+int tessarel::wall_column::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const AcArray<AcDbObjectId>& zhuIds,
+                                             const AcArray<AcDbObjectId>& tqiangIds, HeldMembers& held,
+                                             AcArray<AcDbObjectId>& newIds)
+{
     const int comId = CommonLogic::GetCurComponentId();
-    const tessarel::wall_column::PlacementInputs inputs{qiangIds, zhuIds, tqiangIds, comId,
-                                                        attributeOf(comId, L"S_qsrcd"), attributeOf(comId, L"S_gsrcd")};
+    const PlacementInputs inputs{qiangIds, zhuIds, tqiangIds, comId, attributeOf(comId, L"S_qsrcd"),
+                                 attributeOf(comId, L"S_gsrcd"), held};
     QiangPlacementPlans& plans = QiangPlacementPlans::instance();
     std::vector<PlannedPiece> planned;
     const std::vector<PlannedPiece>* pieces = plans.find(inputs);
@@ -212,9 +220,7 @@ int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const 
         const QiangPlacementPlans::State at = QiangPlacementPlans::stateOf(inputs);
         planned = planOf(inputs);
         // What was read past a member held for write is not kept: letting it go logs nothing.
-        const bool keepable = at.valid && !QiangPlacementPlans::anyHeldForWrite(inputs.walls) &&
-                              !QiangPlacementPlans::anyHeldForWrite(inputs.zhuIds) &&
-                              !QiangPlacementPlans::anyHeldForWrite(inputs.tqiangIds);
+        const bool keepable = at.valid && !held.anyOf(inputs.walls);
         pieces = keepable ? &plans.keep(inputs, at, std::move(planned)) : &planned;
     }
     if (pieces->empty())

@@ -9,6 +9,7 @@
 #include "suite/kernel/BGOpr.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SLPubFun_ComTypeList.h"
+#include "wall_column/QiangHeldMembers.h"
 #include "wall_column/QiangLogic.h"
 #include "wall_column/QiangPlacementRun.h"
 #include "wall_column/QiangPlacementSpans.h"
@@ -92,8 +93,9 @@ int CQiangLogic::CreateQTJJ_Cross(const AcArray<AcDbObjectId>& qiangIds, AcArray
     // a placement again need not read every wall.
     using tessarel::wall_column::QiangPlacementSpans;
     QiangPlacementSpans& kept = QiangPlacementSpans::instance();
+    tessarel::wall_column::HeldMembers held(qiangIds, zhuIds, tqiangIds);
     AcArray<BGRange> ranges;
-    if (const QiangPlacementSpans::Spans* spans = kept.find(qiangIds)) {
+    if (const QiangPlacementSpans::Spans* spans = kept.find(qiangIds, held)) {
         ranges = *spans;
     } else {
         const auto at = tessarel::wall_column::QiangPlacementPlans::stateOf(qiangIds);
@@ -107,13 +109,13 @@ int CQiangLogic::CreateQTJJ_Cross(const AcArray<AcDbObjectId>& qiangIds, AcArray
         }
         GroupByBGRange(objs, ranges);
         if (at.valid)
-            kept.keep(qiangIds, at, ranges);
+            kept.keep(qiangIds, at, ranges, held);
     }
     for (int r = 0; r < ranges.length(); ++r) {
         // Pieces made for an earlier span of this run already stand in the drawing.
         AcDbObjectIdArray existing, created;
         SLPubFun::GetObjsOfKey(EOp_QTJJ, existing);
-        CreateQTJJOfRange(ranges[r].ids, zhuIds, tqiangIds, created);
+        tessarel::wall_column::CreateQTJJOfRange(ranges[r].ids, zhuIds, tqiangIds, held, created);
         if (existing.isEmpty())
             continue;
         AcDbObjectIdArray repeats;

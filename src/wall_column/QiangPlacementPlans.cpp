@@ -1,12 +1,12 @@
 #include "wall_column/QiangPlacementPlans.h"
 
 #include "cad/AcDbDatabase.h"
-#include "cad/AcDbObject.h"
 #include "cad/AcRxClass.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SpatialIndex.h"
 #include "suite/project/ProjectDb.h"
+#include "wall_column/QiangHeldMembers.h"
 
 namespace tessarel::wall_column {
 namespace {
@@ -34,16 +34,6 @@ bool QiangPlacementPlans::sameIds(const AcArray<AcDbObjectId>& kept, const AcArr
 {
     // Equal stamps mean equal contents; a list made anew has a stamp of its own.
     return kept.contentStamp() == ids.contentStamp() || kept == ids;
-}
-
-bool QiangPlacementPlans::anyHeldForWrite(const AcArray<AcDbObjectId>& ids)
-{
-    for (int i = 0; i < ids.length(); ++i) {
-        AcDbObject* object = nullptr;
-        if (tessarel::cad::objectToOpen(ids[i], false, nullptr, object) == Acad::eOk && object->isWriteEnabled())
-            return true;
-    }
-    return false;
 }
 
 QiangPlacementPlans::State QiangPlacementPlans::stateOf(const PlacementInputs& in)
@@ -89,7 +79,7 @@ const std::vector<PlannedPiece>* QiangPlacementPlans::find(const PlacementInputs
         }
         // A member held for write logs nothing until it closes, and a placement reads past it: the
         // plan waits for it to be let go.
-        if (anyHeldForWrite(in.walls) || anyHeldForWrite(in.zhuIds) || anyHeldForWrite(in.tqiangIds))
+        if (in.held.anyOf(in.walls))
             return nullptr;
         // Only pieces changed: what follows is asked from here on.
         plan.at.generation = now.generation;

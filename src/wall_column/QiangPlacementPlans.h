@@ -18,6 +18,8 @@ class AcDbDatabase;
 
 namespace tessarel::wall_column {
 
+class HeldMembers;
+
 struct PlannedPiece {
     int kind = -1;
     AcGePoint3d start, end;
@@ -27,13 +29,15 @@ struct PlannedPiece {
     tessarel::suite::entities::ShortText wallHdl;
 };
 
-// What a placement of one elevation span reads besides the drawing.
+// What a placement of one elevation span reads besides the drawing, and which of the members of
+// the whole placement are held for write.
 struct PlacementInputs {
     const AcArray<AcDbObjectId>& walls;
     const AcArray<AcDbObjectId>& zhuIds;
     const AcArray<AcDbObjectId>& tqiangIds;
     int comId = 0;
     CString qsrcd, gsrcd;
+    HeldMembers& held;
 };
 
 class QiangPlacementPlans {
@@ -55,9 +59,6 @@ public:
     static bool onlyPiecesChangedSince(const AcArray<AcDbObjectId>& walls, std::uint64_t generation);
     // Whether two lists of ids hold the same ids in the same order.
     static bool sameIds(const AcArray<AcDbObjectId>& kept, const AcArray<AcDbObjectId>& ids);
-    // Whether one of the entities is open for write: a read of it fails, and letting it go
-    // unchanged (cancel) logs nothing, so nothing read while it is held may be kept.
-    static bool anyHeldForWrite(const AcArray<AcDbObjectId>& ids);
 
     // The pieces kept for the same inputs when nothing but pieces changed since; null otherwise.
     const std::vector<PlannedPiece>* find(const PlacementInputs& in);

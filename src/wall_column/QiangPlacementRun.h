@@ -83,6 +83,11 @@ private:
     std::map<CString, double> m_numbers;
 };
 
+class HeldMembers;
+
+// CQiangLogic::CreateQTJJOfRange within a placement whose held members are held.
+int CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const AcArray<AcDbObjectId>& zhuIds,
+                      const AcArray<AcDbObjectId>& tqiangIds, HeldMembers& held, AcArray<AcDbObjectId>& newIds);
 // CQiangLogic::AnalyseQTJJZZ and CQiangLogic::CalcSRCD within one placement.
 int AnalyseQTJJZZ(const CGeBorder& line, const AcArray<AcDbObjectId>& zhuIds, const AcArray<AcDbObjectId>& qiangIds,
                   CArray<CQTJJZZ, CQTJJZZ&>& ends, QiangPlacementRun& run);

@@ -1,8 +1,10 @@
 #include "wall_column/QiangPlacementSpans.h"
 
+#include "wall_column/QiangHeldMembers.h"
+
 namespace tessarel::wall_column {
 
-const QiangPlacementSpans::Spans* QiangPlacementSpans::find(const AcArray<AcDbObjectId>& walls)
+const QiangPlacementSpans::Spans* QiangPlacementSpans::find(const AcArray<AcDbObjectId>& walls, HeldMembers& held)
 {
     if (!m_kept || walls.isEmpty())
         return nullptr;
@@ -13,7 +15,7 @@ const QiangPlacementSpans::Spans* QiangPlacementSpans::find(const AcArray<AcDbOb
         m_kept = false; // what they were read from changed: they hold no more
         return nullptr;
     }
-    if (QiangPlacementPlans::anyHeldForWrite(walls))
+    if (held.anyWall())
         return nullptr;
     // Only pieces changed: what follows is asked from here on.
     m_at.generation = now.generation;
@@ -21,9 +23,9 @@ const QiangPlacementSpans::Spans* QiangPlacementSpans::find(const AcArray<AcDbOb
 }
 
 void QiangPlacementSpans::keep(const AcArray<AcDbObjectId>& walls, const QiangPlacementPlans::State& at,
-                               const Spans& spans)
+                               const Spans& spans, HeldMembers& held)
 {
-    m_kept = !QiangPlacementPlans::anyHeldForWrite(walls);
+    m_kept = !held.anyWall();
     if (!m_kept)
         return;
     m_at = at;

@@ -10,14 +10,18 @@
 
 namespace tessarel::wall_column {
 
+class HeldMembers;
+
 class QiangPlacementSpans {
 public:
     using Spans = AcArray<CQiangLogic::BGRange>;
 
     // The spans kept for the same walls when nothing but pieces changed since; null otherwise.
-    const Spans* find(const AcArray<AcDbObjectId>& walls);
+    // held: the members of the placement of the walls.
+    const Spans* find(const AcArray<AcDbObjectId>& walls, HeldMembers& held);
     // Keeps the spans read from the drawing as it stood at at (a valid state).
-    void keep(const AcArray<AcDbObjectId>& walls, const QiangPlacementPlans::State& at, const Spans& spans);
+    void keep(const AcArray<AcDbObjectId>& walls, const QiangPlacementPlans::State& at, const Spans& spans,
+              HeldMembers& held);
 
     static QiangPlacementSpans& instance();
 

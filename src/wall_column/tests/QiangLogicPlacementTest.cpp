@@ -487,17 +487,20 @@ TEST_F(QiangLogicPlacement, CreateQTJJ_Cross_AgainAfterAWallChange_AsAFreshPlace
 
 // A member held for write while a placement reads it, then let go without a change (no change is
 // logged): the next placement reads it again, as a placement afresh does. One of two walls end to
-// end, a column, or the only wall of a floor (whose span group stays the same).
+// end, a column, a concrete wall across the line, or the only wall of a floor (whose span group
+// stays the same).
 TEST_F(QiangLogicPlacement, CreateQTJJ_Cross_AMemberHeldAtAPlacementAndLetGo_IsReadAgainAtTheNext)
 {
     struct Floor {
         AcDbObjectIdArray columns, walls;
+        AcDbObjectId concrete;
     };
     auto build = [&](bool twoWalls) {
         Floor f;
         reinforcement(L"Ln/4", L"300");
         for (double x : {0.0, 2500.0, 5000.0, 7500.0})
             f.columns.append(column(zhu, x, 0));
+        f.concrete = wall(shear, {6250, -1000, 0}, {6250, 1000, 0});
         if (twoWalls) {
             f.walls.append(wall(masonry, {0, 0, 0}, {3750, 0, 0}));
             f.walls.append(wall(masonry, {3750, 0, 0}, {7500, 0, 0}));
@@ -513,6 +516,7 @@ TEST_F(QiangLogicPlacement, CreateQTJJ_Cross_AMemberHeldAtAPlacementAndLetGo_IsR
     } cases[] = {
         {"one of two walls", true, [](const Floor& f) { return f.walls[1]; }},
         {"a column", true, [](const Floor& f) { return f.columns[1]; }},
+        {"a concrete wall", true, [](const Floor& f) { return f.concrete; }},
         {"the only wall", false, [](const Floor& f) { return f.walls[0]; }},
     };
     for (const auto& c : cases) {
