@@ -16,6 +16,7 @@
 #include "suite/geometry/GeBorder.h"
 
 class AcDbPolyline;
+class CKvAcLiang;
 
 class CLiangJYCom {
 public:
@@ -111,8 +112,8 @@ public:
     static bool SurelyCrosses(const CGeBorder& line, const CGeBorder& face, AcGePoint3d& at);
 
 private:
-    // How one beam is built: the single beam returns at its first failure, a beam of several
-    // skips on to the next beam, column or side.
+    // How one beam is built: the single beam takes its side from the pick, a beam of several from
+    // its first column.
     enum class Run { Single, OfSeveral };
     int BuildOn(Run run);
     // What the fit check reads of a beam: its bottom and top, width, and whether it is a
@@ -126,9 +127,10 @@ private:
     bool ReadBeamFit(AcDbObjectId beam, BeamFit& fit);
     // IsJiaYeOffZhu for a beam read as fit (null: it could not be).
     int IsJiaYeOffZhu(int type, AcDbObjectId column, const BeamFit* fit, const CGeBorder& line, int side);
-    // The haunches at one column on one side, the beam read as fit; 0 when the beam could not be
-    // opened for write.
-    int BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, const BeamFit* fit, bool& bore);
+    // The haunches at one column on one side into the beam held open for write, the beam read as
+    // fit.
+    void BuildAtZhu(CKvAcLiang& liang, AcDbObjectId column, const AcDbObjectIdArray& columns, int side,
+                    const BeamFit* fit, bool& bore);
 
     // The beam's centre line turned to its positive direction.
     static CGeBorder GetLiangLine(AcDbObjectId beam);

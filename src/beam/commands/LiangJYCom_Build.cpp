@@ -174,7 +174,13 @@ int CLiangJYCom::BuildOn(Run run)
         GetSideByZhu(m_borderLiang, columns[0], side);
 
     CFollowBeamScope follow(m_dYK, m_dYG);
+    // The beam is read for the fit checks once: its haunches' writes keep what they read.
+    BeamFit fit;
+    const BeamFit* fitRead = ReadBeamFit(m_idLiang, fit) ? &fit : nullptr;
+    bool bore = false;
     {
+        // One write open for the beam's size and all its haunches: nothing between them reads the
+        // beam, and each write open ends in a modified notice to the drawing's index and reactors.
         TKvAcDbOpenAcTion<CKvAcLiang> open;
         CKvAcLiang* liang = nullptr;
         if (open.Open(liang, m_idLiang, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
@@ -183,18 +189,11 @@ int CLiangJYCom::BuildOn(Run run)
             m_dYK = liang->GetWidth();
         if (kvcommon::CompareDbl(m_dYG, 0.0) == 0)
             m_dYG = liang->GetHeight();
-    }
-
-    // The beam is read for the fit checks once: its haunches' writes keep what they read.
-    BeamFit fit;
-    const BeamFit* fitRead = ReadBeamFit(m_idLiang, fit) ? &fit : nullptr;
-    bool bore = false;
-    for (int i = 0; i < columns.length(); ++i) {
-        const bool bothSides = m_nJYType == JY_Horizontal && m_nTwoSide == 1;
-        const int sides[2] = {bothSides ? 0 : side, 1};
-        for (int k = 0; k < (bothSides ? 2 : 1); ++k) {
-            if (!BuildAtZhu(columns[i], columns, sides[k], fitRead, bore) && run == Run::Single)
-                return 0;
+        for (int i = 0; i < columns.length(); ++i) {
+            const bool bothSides = m_nJYType == JY_Horizontal && m_nTwoSide == 1;
+            const int sides[2] = {bothSides ? 0 : side, 1};
+            for (int k = 0; k < (bothSides ? 2 : 1); ++k)
+                BuildAtZhu(*liang, columns[i], columns, sides[k], fitRead, bore);
         }
     }
     if (!bore)
@@ -253,24 +252,20 @@ const CArray<CGeBorder>& CLiangJYCom::FacesOfZhu(AcDbObjectId column, CArray<CGe
     return FacesOf(SeenZhu(column), column, scratch);
 }
 
-int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, const BeamFit* fit,
-                            bool& bore)
+void CLiangJYCom::BuildAtZhu(CKvAcLiang& liang, AcDbObjectId column, const AcDbObjectIdArray& columns, int side,
+                             const BeamFit* fit, bool& bore)
 {
     const ColumnSeen& seen = SeenZhu(column);
     const AcGePoint3d insertPt = seen.insertPt; // the origin for a column that cannot be opened
     CArray<CGeBorder> unkept;
     const CArray<CGeBorder>& faces = FacesOf(seen, column, unkept);
     if (IsJiaYeOffZhu(m_nJYType, column, fit, m_borderLiang, side))
-        return 1;
+        return;
     bore = true;
 
     const FaceCrossings crossings = CrossingsOf(m_borderLiang, faces, seen.faces ? &seen.faceDirections : nullptr);
     if (crossings.count != 1 && crossings.count != 2)
-        return 1;
-    TKvAcDbOpenAcTion<CKvAcLiang> open;
-    CKvAcLiang* liang = nullptr;
-    if (open.Open(liang, m_idLiang, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
-        return 0;
+        return;
     int startAllowed = 0, endAllowed = 0;
     GetJiaYeSidesAtZhu(column, columns, m_nJYForm, startAllowed, endAllowed);
 
@@ -279,7 +274,7 @@ int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& column
         GetJiaYeMark(m_nJYType, place, side, mark);
         auto* haunch = new CJiaYeCommParm;
         haunch->SetJiaYeCommParm(mark, side, m_dYC, m_dYK, m_dYG, m_strJYGJ);
-        liang->InsertJiaYeComm(column.handle(), insertPt, haunch);
+        liang.InsertJiaYeComm(column.handle(), insertPt, haunch);
     };
     if (crossings.count == 2) {
         if (startAllowed)
@@ -289,5 +284,4 @@ int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& column
     } else if (startAllowed || endAllowed) {
         make(NearerEnd(m_borderLiang, faces, crossings) ? Place_Start : Place_End);
     }
-    return 1;
 }

@@ -288,6 +288,26 @@ TEST_F(LiangJYComTest, BothSides_OnlyTheSideWhoseCheckPasses)
     EXPECT_THAT(marksAt(beam, columns), ElementsAre(IntList{4}, IntList{3}));
 }
 
+// A beam held open elsewhere cannot take haunches: alone the build answers 0, among several it is
+// passed over and the others get theirs; let go, it has none.
+TEST_F(LiangJYComTest, ABeamHeldOpenElsewhere_TakesNoHaunch_TheOthersTakeTheirs)
+{
+    const std::vector<AcDbObjectId> columns = {pole(0, 0), pole(6000, 0), pole(12000, 0)};
+    const AcDbObjectId held = plainBeam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId free = plainBeam({6000, 0, 0}, {12000, 0, 0});
+    CKvAcLiang* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, held, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(build(held, 0, 2, 0, {3000, 100, 0}), 0);
+    CLiangJYCom builder;
+    builder.SetJiaYeParm(0, 2, 0, 500, 0, 250, L"2B18");
+    builder.m_arrLiang.append(held);
+    builder.m_arrLiang.append(free);
+    EXPECT_EQ(builder.BuildJiaYe(), 1);
+    open->close();
+    EXPECT_TRUE(haunchesOf(held).empty());
+    EXPECT_THAT(marksAt(free, {columns[1], columns[2]}), ElementsAre(IntList{2}, IntList{1}));
+}
+
 // The span borders of a recognised beam: one per span carrying the beam and the span's cantilever
 // bits, and the beam with its border.
 TEST_F(LiangJYComTest, KuaBorders_OnePerSpanWithItsBeam)
