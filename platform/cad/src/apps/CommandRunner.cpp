@@ -2,10 +2,10 @@
 
 #include "cad/AcApDocManager.h"
 #include "cad/AcDbDatabase.h"
-#include "cad/AcDbDatabaseReactor.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcEdCommandStack.h"
 #include "cad/AcEditorReactor.h"
+#include "db/DbInternal.h"
 #include "editor/PanelLines.h"
 #include "editor/ProgramCommands.h"
 #include "win32/DiagnosticLog.h"
@@ -26,28 +26,27 @@ std::vector<std::wstring>& runningCommands()
 
 // One undo group of the drawing the command starts in, for the command's length: "u" takes back
 // the whole command. A command started inside another falls into its caller's group, as groups
-// nest. The group is left alone when the drawing goes away during the command.
-class CommandUndoGroup : public AcDbDatabaseReactor {
+// nest. The group is left alone when the drawing goes away during the command. Held apart from
+// the drawing's reactors, which hear of every object the command opens for write.
+class CommandUndoGroup {
 public:
     explicit CommandUndoGroup(bool record)
         : db_(record && acdbHostApplicationServices() ? acdbHostApplicationServices()->workingDatabase() : nullptr)
     {
         if (!db_)
             return;
-        db_->addReactor(this);
+        holdDatabase(db_);
         db_->startUndoGroup();
     }
-    ~CommandUndoGroup() override
+    ~CommandUndoGroup()
     {
         if (!db_)
             return;
         db_->endUndoGroup();
-        db_->removeReactor(this);
+        letGoDatabase(db_);
     }
     CommandUndoGroup(const CommandUndoGroup&) = delete;
     CommandUndoGroup& operator=(const CommandUndoGroup&) = delete;
-
-    void goodbye(const AcDbDatabase*) override { db_ = nullptr; }
 
 private:
     AcDbDatabase* db_;

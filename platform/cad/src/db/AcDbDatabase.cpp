@@ -52,6 +52,20 @@ void announceAppended(AcDbObject* object)
     notify<ObjectEvent::Appended>(object);
 }
 
+void holdDatabase(AcDbDatabase*& slot)
+{
+    if (slot)
+        stateOf(slot).holders.push_back(&slot);
+}
+
+void letGoDatabase(AcDbDatabase*& slot)
+{
+    if (!slot)
+        return;
+    std::vector<AcDbDatabase**>& holders = stateOf(slot).holders;
+    holders.erase(std::remove(holders.begin(), holders.end(), &slot), holders.end());
+}
+
 namespace {
 
 void deleteObjects(DatabaseState& state)
@@ -151,6 +165,8 @@ AcDbDatabase::~AcDbDatabase()
 {
     for (AcDbDatabaseReactor* r : std::vector<AcDbDatabaseReactor*>(state_->reactors))
         r->goodbye(this);
+    for (AcDbDatabase** holder : state_->holders)
+        *holder = nullptr;
     if (acdbHostApplicationServices()->workingDatabase() == this)
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     state_->undoGroups.clear();

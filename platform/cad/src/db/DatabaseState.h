@@ -56,6 +56,8 @@ struct DatabaseState {
     ObjectAccess::RootIds roots;
     AcDbObjectId clayer;
     std::vector<AcDbDatabaseReactor*> reactors;
+    // The platform's own holders of the database for a while (see holdDatabase).
+    std::vector<AcDbDatabase**> holders;
     bool undoRecording = true;
     int undoDepth = 0;
     bool undoing = false;

@@ -51,6 +51,12 @@ Acad::ErrorStatus addToDatabase(AcDbDatabase* db, AcDbObject* object, const AcDb
 // Tells the reactors that object was appended.
 void announceAppended(AcDbObject* object);
 
+// Keeps slot pointing at its database until letGoDatabase, or null once the database is
+// deleted: for the platform's own holders of a drawing for a while (a command's undo group),
+// which are no database reactors, so that the object events of the drawing are not fired to them.
+void holdDatabase(AcDbDatabase*& slot);
+void letGoDatabase(AcDbDatabase*& slot);
+
 // The record of the name in a symbol table, found without opening anything (null when none or
 // erased).
 AcDbObjectId findRecord(const AcDbObjectId& tableId, const wchar_t* name);
