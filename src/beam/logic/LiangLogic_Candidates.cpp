@@ -183,6 +183,8 @@ void CLiangLogic::ReGetZLQ()
         list->removeAll();
     m_aDwh.removeAll();
     const std::vector<AcDbObjectId> all = index ? index->allIds() : std::vector<AcDbObjectId>();
+    // Room for every entity at once: the table would otherwise be laid out anew as it grows.
+    state.lists.reserve(all.size());
     for (const AcDbObjectId& id : all) {
         Filed filed = fileEntity(id, state.ops, state.opZZ3);
         if (!filed.claims)
