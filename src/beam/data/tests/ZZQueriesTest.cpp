@@ -270,13 +270,18 @@ TEST_F(ZZQueriesTest, ObjsAtPoint_AsTheOutlineReadAfreshHoldsThePoint)
 // The column a line's end takes is the first of those near the point (within 5, type 202 left
 // out) that hold it, as the two lists made one after the other give it: for columns that overlap,
 // touch the point's reach or miss it, a column of type 202, members the kernel keeps no exact
-// outline of (a polyline, a footing in a block), listed in any order and twice, before and after a column moved.
+// outline of (a polyline, a footing in a block), outlines that are no box (a wall at a slant, an
+// arc beam), listed in any order and twice, before and after a column moved.
 TEST_F(ZZQueriesTest, FirstColumnAt_AsTheNearColumnsThenTheMembersAtThePoint)
 {
     const AcDbObjectId a = column(component(201), 0, 0, 500);
     const AcDbObjectId b = column(component(203), 400, 0, 500);
     const AcDbObjectId c202 = column(component(202), 0, 1000, 500);
     const AcDbObjectId far = column(component(201), 3000, 0, 400);
+    // Outlines that are not boxes: a wall across the others and an arc beam.
+    const AcDbObjectId across = wall(component(302), {-1000, 600, 0}, {1000, 1300, 0});
+    const AcDbObjectId arc =
+        builder->addBeam(component(101), {{AcGePoint3d(-1500, 1200, 0), 0.3}, {AcGePoint3d(1500, 1200, 0)}}, 300, 600)[0];
     AcDbPolyline* plain = new AcDbPolyline;
     plain->addVertexAt(0, AcGePoint2d(-1500, -300));
     plain->addVertexAt(1, AcGePoint2d(-900, -300));
@@ -321,6 +326,8 @@ TEST_F(ZZQueriesTest, FirstColumnAt_AsTheNearColumnsThenTheMembersAtThePoint)
             points.emplace_back(3000 + sign * (200 + d), 0, -3000);       // beside far, below
             points.emplace_back(-900 + d, sign * 100, 0);                 // beside the polyline
             points.emplace_back(1700 + d, sign * 100, 0);                 // beside the held footing
+            points.emplace_back(sign * 100, 1200 - 150 - 0.3 * 1500 - d, 0);  // under the arc's middle
+            points.emplace_back(-1000 - d * 0.33, 600 + sign * 100 + d * 0.94, 0); // off the wall's end
         }
     }
     for (double x = -1600; x <= 3300; x += 125)
@@ -331,7 +338,7 @@ TEST_F(ZZQueriesTest, FirstColumnAt_AsTheNearColumnsThenTheMembersAtThePoint)
     points.emplace_back(0, 0, nan);
     const std::vector<AcDbObjectIdArray> orders = {
         ids({a, b, c202, far, drawn, held}), ids({b, a}), ids({c202, b, a}), ids({drawn, held, far, a, a}), ids({}),
-        ids({far})};
+        ids({far}), ids({arc, across, a}), ids({across, c202, arc})};
     auto check = [&] {
         int taken = 0;
         for (const AcDbObjectIdArray& order : orders) {
