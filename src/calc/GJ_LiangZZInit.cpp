@@ -130,25 +130,27 @@ CKuaData* MakeKuaData(const NDataModelDataSet& set, DataSetColumns& col, int row
     return kua;
 }
 
-// Keeps the related members whose range, as range(id, top, bottom) reads it, meets the piece's;
-// false when the piece's range cannot be read and the list stays as it was.
+// Keeps the related members whose range, as range(id, top, bottom) reads it, meets the piece's
+// (the first occurrence of a member listed twice, unless listedOnce says none is); false when the
+// piece's range cannot be read and the list stays as it was.
 template <class ReadRange>
-bool KeepRangesMeeting(ReadRange range, AcDbObjectId liangId, AcDbObjectIdArray& related)
+bool KeepRangesMeeting(ReadRange range, AcDbObjectId liangId, AcDbObjectIdArray& related, bool listedOnce = false)
 {
     double top = 0.0, bottom = 0.0;
     if (!range(liangId, top, bottom))
         return false;
-    AcDbObjectIdArray kept;
+    // Kept in place, in order: a member is written at or before where it was read.
     FirstMetIds firstMet;
+    int kept = 0;
     for (int i = 0; i < related.length(); ++i) {
-        if (!firstMet(related[i]))
+        const AcDbObjectId id = related[i];
+        if (!listedOnce && !firstMet(id))
             continue;
         double otherTop = 0.0, otherBottom = 0.0;
-        if (range(related[i], otherTop, otherBottom) &&
-            kvcommon::IsRangeInsect(top, bottom, otherTop, otherBottom, 1, 1.0))
-            kept.append(related[i]);
+        if (range(id, otherTop, otherBottom) && kvcommon::IsRangeInsect(top, bottom, otherTop, otherBottom, 1, 1.0))
+            related[kept++] = id;
     }
-    related = kept;
+    related.setLogicalLength(kept);
     return true;
 }
 
@@ -205,8 +207,9 @@ AcDbObjectIdArray RelatedOfPieces(const CComputeData* computeData, const AcDbObj
         auto range = [&](AcDbObjectId id, double& top, double& bottom) {
             return ranges(*computeData, id, top, bottom);
         };
-        // A filtered list holds each member once: a line of one piece takes it as it is.
-        if (KeepRangesMeeting(range, pieces[i], related) && pieces.length() == 1)
+        // The compute data lists each related member once, and so does the filtered list: a line
+        // of one piece takes it as it is.
+        if (KeepRangesMeeting(range, pieces[i], related, true) && pieces.length() == 1)
             return related;
         for (int k = 0; k < related.length(); ++k)
             if (firstMet(related[k]))
