@@ -127,22 +127,16 @@ void CBGInitForCal::Init(int floorId, AcDbDatabase* db, const AcArray<AcDbObject
 
 int CBGInitForCal::InitEntBG(const AcDbObjectId& id)
 {
+    // Every member keeps its stored elevations while nothing changed, the kinds that follow a
+    // ground (finishes, insulation, rooms on the outdoor ground, digs on the natural one) too: a
+    // changed ground marks the whole set-up changed.
     if (m_changed == 0 && CProjectVar::IsDump(m_floorId) == 0) {
-        bool reusable = true;
-        {
-            CKvAcEntity* entity = nullptr;
-            TKvAcDbOpenAcTion<CKvAcEntity> open;
-            if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk) {
-                if (entity->isKindOf(CKvAcWallDerocate::desc()) || entity->isKindOf(CKvAcBwc::desc()) ||
-                    entity->isKindOf(CKvAcBaseRoom::desc()))
-                    reusable = m_outdoorChanged == 0;
-                else if (entity->isKindOf(CKvAcDkw::desc()))
-                    reusable = m_naturalChanged == 0;
-                double top = 0.0, bottom = 0.0;
-                if (reusable && CEntExDataManager::GetBGInfo(entity, top, bottom))
-                    return 1;
-            }
-        }
+        CKvAcEntity* entity = nullptr;
+        TKvAcDbOpenAcTion<CKvAcEntity> open;
+        double top = 0.0, bottom = 0.0;
+        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk &&
+            CEntExDataManager::GetBGInfo(entity, top, bottom))
+            return 1;
     }
     double top = 0.0, bottom = 0.0;
     return CalcEntBG(id, top, bottom) == 1 ? 1 : 0;
