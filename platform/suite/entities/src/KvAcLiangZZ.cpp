@@ -1,8 +1,11 @@
 #include "suite/entities/KvAcLiangZZ.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
@@ -174,11 +177,17 @@ int CKvAcLiangZZ::GetAllKuaPoly(AcDbPolyline& poly) const
 {
     if (m_spans.empty())
         return 0;
-    KvOutline line{{}, false};
-    for (const auto& span : m_spans)
-        line.add(span->GetBeginPoint(), span->GetBulge());
-    line.add(m_spans.back()->GetEndPoint());
-    line.toPolyline(poly);
+    // The spans' begin points and the last one's end, open; a support of a few spans needs no
+    // room of its own for them.
+    constexpr std::size_t kFew = 8;
+    const std::size_t count = m_spans.size() + 1;
+    std::array<KvVertex, kFew> few;
+    std::vector<KvVertex> many(count > kFew ? count : 0);
+    const std::span<KvVertex> line = many.empty() ? std::span(few).first(count) : std::span(many);
+    for (std::size_t k = 0; k < m_spans.size(); ++k)
+        line[k] = {m_spans[k]->GetBeginPoint(), m_spans[k]->GetBulge()};
+    line[count - 1] = {m_spans.back()->GetEndPoint()};
+    KvOutline::toPolyline(line, false, poly);
     return 1;
 }
 

@@ -12,6 +12,7 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "cad/AcGiWorldDraw.h"
+#include "suite/entities/PolylineWorldPoints.h"
 #include "suite/geometry/GeBorder.h"
 
 namespace tessarel::suite::entities {
@@ -94,13 +95,9 @@ KvOutline KvOutline::fromPolyline(const AcDbPolyline& poly)
 {
     KvOutline outline;
     outline.closed = poly.isClosed();
-    outline.vertices.reserve(poly.numVerts());
-    for (unsigned i = 0; i < poly.numVerts(); ++i) {
-        KvVertex v;
-        poly.getPointAt(i, v.pt);
-        poly.getBulgeAt(i, v.bulge);
-        outline.vertices.push_back(v);
-    }
+    const std::span<const AcDbPolyline::Vertex> from = poly.vertices();
+    outline.vertices.resize(from.size());
+    forEachWorldPoint(poly, [&](unsigned i, const AcGePoint3d& pt) { outline.vertices[i] = {pt, from[i].bulge}; });
     return outline;
 }
 

@@ -54,6 +54,47 @@ TEST(KvOutlineTest, ToPolyline_IsThePolylineGivenEachVertexInTurn)
             }
 }
 
+// An outline read from a polyline is its points where getPointAt places them and its bulges, to
+// the bit: short and long, in the plane of any normal at any elevation, signed zeros and points
+// not finite.
+TEST(KvOutlineTest, FromPolyline_IsEachPointAndBulgeAsThePolylineAnswersThem)
+{
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const AcGeVector3d normals[] = {{0, 0, 1}, {0, 0.6, 0.8}, {0, 0, -1}, {-0.0, -0.0, 1}};
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    int compared = 0;
+    for (unsigned n : {0u, 1u, 2u, 7u, 8u, 9u, 17u, 30u})
+        for (const AcGeVector3d& normal : normals)
+            for (double elevation : {0.0, -0.0, 250.0})
+                for (bool closed : {true, false}) {
+                    const std::string what = "n " + std::to_string(n) + " normal z " + std::to_string(normal.z) +
+                                             " at " + std::to_string(elevation) + (closed ? " closed" : " open");
+                    AcDbPolyline poly;
+                    for (unsigned i = 0; i < n; ++i) {
+                        const double x = i == 3 ? -0.0 : i == 11 ? nan : 100.0 * i - 0.25;
+                        const double y = i == 5 ? inf : i == 4 ? -0.0 : 3.0 * i * i;
+                        poly.addVertexAt(i, AcGePoint2d(x, y), i % 3 == 1 ? 0.5 : (i % 3 == 2 ? -0.0 : 0.0));
+                    }
+                    poly.setNormal(normal);
+                    poly.setElevation(elevation);
+                    poly.setClosed(closed);
+                    const KvOutline outline = KvOutline::fromPolyline(poly);
+                    EXPECT_EQ(outline.closed, closed) << what;
+                    ASSERT_EQ(outline.vertices.size(), n) << what;
+                    for (unsigned i = 0; i < n; ++i) {
+                        AcGePoint3d pt;
+                        double bulge = 0.0;
+                        poly.getPointAt(i, pt);
+                        poly.getBulgeAt(i, bulge);
+                        const auto& v = outline.vertices[i];
+                        EXPECT_TRUE(same(v.pt.x, pt.x) && same(v.pt.y, pt.y) && same(v.pt.z, pt.z) && same(v.bulge, bulge))
+                            << what << " vertex " << i;
+                        ++compared;
+                    }
+                }
+    EXPECT_GT(compared, 1500);
+}
+
 // An outline drawn without a polyline is what pline draws of the polyline the outline makes, to
 // the bit: short and long, open and closed, on one height or several, signed zeros, bulges too
 // small to bend.

@@ -498,6 +498,53 @@ TEST_F(LiangZZTest, AdjustKua_JoinsSpansAndDropsNullOnes)
     EXPECT_FALSE(line.isClosed());
 }
 
+// The support's line, read span by span into an outline and made its polyline.
+void spanLineThroughAnOutline(const CKvAcLiangZZ& zz, AcDbPolyline& poly)
+{
+    tessarel::suite::entities::KvOutline line{{}, false};
+    for (int k = 0; k < zz.GetKuaCount(); ++k)
+        line.add(zz.GetKua(k)->GetBeginPoint(), zz.GetKua(k)->GetBulge());
+    line.add(zz.GetKua(zz.GetKuaCount() - 1)->GetEndPoint());
+    line.toPolyline(poly);
+}
+
+// One span to more than a handful, bent and straight, raised, in signed zeros: the line is the
+// one its spans read into an outline make, to the bit, into a polyline new or used.
+TEST_F(LiangZZTest, AllKuaPoly_TheSpansLineThroughAnOutline)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int spans = 1; spans <= 11; ++spans)
+        for (const double z : {0.0, -0.0, 3000.0, nan}) {
+            SCOPED_TRACE(testing::Message() << spans << " spans at " << z);
+            CKvAcLiangZZ zz;
+            for (int k = 0; k < spans; ++k) {
+                const double x = k == 0 ? -0.0 : 3000.0 * k;
+                CKvAcLiangKua span(AcGePoint3d(x, 7.0 * k, z), AcGePoint3d(3000.0 * (k + 1), 7.0 * (k + 1), z),
+                                   k % 3 == 1 ? 0.25 : 0.0, 0.0);
+                zz.InsertKua(-1, &span);
+            }
+            AcDbPolyline want;
+            spanLineThroughAnOutline(zz, want);
+            for (const bool used : {false, true}) {
+                AcDbPolyline got;
+                if (used) {
+                    got.addVertexAt(0, AcGePoint2d(1, 2), 0.5, 3, 4);
+                    got.setElevation(-9);
+                    got.setClosed(true);
+                }
+                ASSERT_EQ(zz.GetAllKuaPoly(got), 1);
+                ASSERT_EQ(got.numVerts(), want.numVerts());
+                for (unsigned i = 0; i < got.numVerts(); ++i) {
+                    const AcDbPolyline::Vertex &a = got.vertices()[i], &b = want.vertices()[i];
+                    EXPECT_EQ(0, std::memcmp(&a, &b, sizeof a)) << "vertex " << i;
+                }
+                EXPECT_EQ(got.isClosed(), want.isClosed());
+                const double gz = got.elevation(), wz = want.elevation();
+                EXPECT_EQ(0, std::memcmp(&gz, &wz, sizeof gz));
+            }
+        }
+}
+
 TEST_F(LiangZZTest, Style_ShowStyleSelectedPlaceAndEditMarksAsSet)
 {
     CKvAcLiangZZ zz;

@@ -79,11 +79,12 @@ int resignFrom(std::vector<CGeBorder> &borders, unsigned int n, double z, bool c
 }
 } // namespace
 
-int CGeArea::ResignFrom(const AcDbPolyline &poly) {
-  const std::span<const AcDbPolyline::Vertex> vertices = poly.vertices();
+int CGeArea::ResignFrom(const AcDbPolyline &poly) { return ResignFrom(poly.vertices(), poly.elevation(), poly.closed()); }
+
+int CGeArea::ResignFrom(std::span<const AcDbPolyline::Vertex> vertices, double z, bool closed) {
   return resignFrom(
-      borders_, static_cast<unsigned int>(vertices.size()), poly.elevation(), poly.closed(),
-      [&](unsigned int i) { return vertices[i].point; }, [&](unsigned int i) { return vertices[i].bulge; });
+      borders_, static_cast<unsigned int>(vertices.size()), z, closed, [&](unsigned int i) { return vertices[i].point; },
+      [&](unsigned int i) { return vertices[i].bulge; });
 }
 
 int CGeArea::ResignFrom(const AcGePoint3dArray &pts, const AcGeDoubleArray &bulges) {
@@ -99,6 +100,8 @@ void CGeArea::Set(const CArray<CGeBorder, const CGeBorder &> &borders) {
   for (INT_PTR i = 0; i < borders.GetSize(); ++i)
     borders_.push_back(borders[i]);
 }
+
+void CGeArea::Set(std::span<const CGeBorder> borders) { borders_.assign(borders.begin(), borders.end()); }
 
 void CGeArea::MarkBorder(int i, AcDbObjectId attached, int tag1) {
   if (i < 0 || i >= GetBorderCount())

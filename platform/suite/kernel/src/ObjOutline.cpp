@@ -7,8 +7,7 @@
 
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbPolyline.h"
-#include "cad/PolylineShapes.h"
-#include "mfc/CArray.h"
+#include "suite/entities/PolylineWorldPoints.h"
 #include "suite/kernel/SLPubFun.h"
 
 namespace tessarel::suite::kernel {
@@ -245,54 +244,87 @@ bool reachesInto(const ObjOutline& into, const ObjOutline& from, double depth)
     return false;
 }
 
+// outlineOfBox(box), made in o (given empty).
+void fillFromBox(const AcDbExtents& box, ObjOutline& o)
+{
+    if (box.isEmpty())
+        return;
+    const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+    o.box = box;
+    // A rectangle of no width along x or y encloses nothing (its sides there and back cancel):
+    // it is not tried as an area. The rectangle is setRectangle's, at elevation 0, read without
+    // making its polyline.
+    bool rectangle = false;
+    if (lo.x != hi.x && lo.y != hi.y) {
+        const AcDbPolyline::Vertex corners[] = {
+            {AcGePoint2d(lo.x, lo.y)}, {AcGePoint2d(hi.x, lo.y)}, {AcGePoint2d(hi.x, hi.y)}, {AcGePoint2d(lo.x, hi.y)}};
+        rectangle = o.area.ResignFrom(corners, 0.0, true);
+    }
+    if (!rectangle) {
+        // A box without width (a point or a segment): a zero-length outline is not an area,
+        // so a degenerate box stands as its two corners joined.
+        const CGeBorder diagonal[] = {CGeBorder(lo, AcGePoint3d(hi.x, hi.y, lo.z))};
+        o.area.Set(diagonal);
+    }
+    // Its borders are the rectangle's sides or the one between its corners: none is an arc.
+    o.isBox = fillsBox(o.area, o.box);
+}
+
 } // namespace
 
 ObjOutline outlineOfPoly(const AcDbPolyline& poly)
 {
     ObjOutline o;
-    if (o.area.ResignFrom(poly)) {
-        o.exact = true;
-        // An outline with an arc is no box: the box test need not ask the borders again.
-        bool straight = true;
-        const int count = o.area.GetBorderCount();
-        const CGeBorder* borders = &o.area.BorderAt(0); // side by side in the area
-        for (int i = 0; i < count; ++i) {
-            const CGeBorder& b = borders[i];
-            o.box.addPoint(b.GetPointBegin());
-            // An arc's bulge reaches beyond its ends: its middle and the circle's box bound it.
-            if (b.IsArc()) {
-                straight = false;
-                const AcGePoint3d c = b.GetPointCent();
-                const double r = b.GetRadius();
-                o.box.addPoint(AcGePoint3d(c.x - r, c.y - r, c.z));
-                o.box.addPoint(AcGePoint3d(c.x + r, c.y + r, c.z));
-            }
-        }
-        o.isBox = straight && fillsBox(o.area, o.box);
+    if (exactOutlineOf(poly.vertices(), poly.elevation(), poly.closed(), o))
         return o;
-    }
+    // No area: the box of the vertices where getPointAt places them stands.
     AcDbExtents box;
-    for (unsigned i = 0; i < poly.numVerts(); ++i) {
-        AcGePoint3d pt;
-        poly.getPointAt(i, pt);
-        box.addPoint(pt);
+    tessarel::suite::entities::forEachWorldPoint(poly, [&box](unsigned, const AcGePoint3d& pt) { box.addPoint(pt); });
+    fillFromBox(box, o);
+    return o;
+}
+
+bool exactOutlineOf(std::span<const AcDbPolyline::Vertex> vertices, double z, bool closed, ObjOutline& o)
+{
+    if (!o.area.ResignFrom(vertices, z, closed))
+        return false;
+    o.exact = true;
+    // An outline with an arc is no box: the box test need not ask the borders again.
+    bool straight = true;
+    const int count = o.area.GetBorderCount();
+    const CGeBorder* borders = &o.area.BorderAt(0); // side by side in the area
+    for (int i = 0; i < count; ++i) {
+        const CGeBorder& b = borders[i];
+        o.box.addPoint(b.GetPointBegin());
+        // An arc's bulge reaches beyond its ends: its middle and the circle's box bound it.
+        if (b.IsArc()) {
+            straight = false;
+            const AcGePoint3d c = b.GetPointCent();
+            const double r = b.GetRadius();
+            o.box.addPoint(AcGePoint3d(c.x - r, c.y - r, c.z));
+            o.box.addPoint(AcGePoint3d(c.x + r, c.y + r, c.z));
+        }
     }
-    return outlineOfBox(box);
+    o.isBox = straight && fillsBox(o.area, o.box);
+    return true;
 }
 
 AcDbExtents boxAroundPoly(const AcDbPolyline& poly)
 {
+    return boxAroundVertices(poly.vertices(), poly.elevation(), poly.closed());
+}
+
+AcDbExtents boxAroundVertices(std::span<const AcDbPolyline::Vertex> vertices, double z, bool closed)
+{
     // The area's borders begin at vertices; its arcs are the polyline's, made the same way, so
     // their circles' boxes are those outlineOfPoly adds. Without an area the vertices' box stands.
     AcDbExtents box;
-    const std::span<const AcDbPolyline::Vertex> vertices = poly.vertices();
     const unsigned n = static_cast<unsigned>(vertices.size());
-    const double z = poly.elevation();
     for (unsigned i = 0; i < n; ++i) {
         const AcGePoint2d p = vertices[i].point;
         box.addPoint(AcGePoint3d(p.x, p.y, z));
         const double bulge = vertices[i].bulge;
-        if (n < 2 || (i == n - 1 && !poly.closed()) || bulge == 0.0)
+        if (n < 2 || (i == n - 1 && !closed) || bulge == 0.0)
             continue;
         const AcGePoint2d q = vertices[i == n - 1 ? 0 : i + 1].point;
         const CGeBorder b(AcGePoint3d(p.x, p.y, z), AcGePoint3d(q.x, q.y, z), bulge);
@@ -309,27 +341,7 @@ AcDbExtents boxAroundPoly(const AcDbPolyline& poly)
 ObjOutline outlineOfBox(const AcDbExtents& box)
 {
     ObjOutline o;
-    if (box.isEmpty())
-        return o;
-    const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
-    o.box = box;
-    // A rectangle of no width along x or y encloses nothing (its sides there and back cancel):
-    // it is not tried as an area, and no polyline is made for it.
-    bool rectangle = false;
-    if (lo.x != hi.x && lo.y != hi.y) {
-        AcDbPolyline poly;
-        tessarel::cad::setRectangle(poly, lo.x, lo.y, hi.x, hi.y);
-        rectangle = poly.numVerts() != 0 && o.area.ResignFrom(poly);
-    }
-    if (!rectangle) {
-        // A box without width (a point or a segment): a zero-length outline is not an area,
-        // so a degenerate box stands as its two corners joined.
-        CArray<CGeBorder, const CGeBorder&> borders;
-        borders.Add(CGeBorder(lo, AcGePoint3d(hi.x, hi.y, lo.z)));
-        o.area.Set(borders);
-    }
-    // Its borders are the rectangle's sides or the one between its corners: none is an arc.
-    o.isBox = fillsBox(o.area, o.box);
+    fillFromBox(box, o);
     return o;
 }
 

@@ -4,12 +4,12 @@
 // rectangle of its extents.
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbObjectId.h"
+#include "cad/AcDbPolyline.h"
 #include "suite/geometry/GeArea.h"
 
 #include <limits>
+#include <span>
 #include <vector>
-
-class AcDbPolyline;
 
 namespace tessarel::suite::kernel {
 
@@ -39,9 +39,15 @@ struct ObjOutline {
 };
 
 ObjOutline outlineOfPoly(const AcDbPolyline& poly);
+// The outline outlineOfPoly makes of a polyline with these vertices, elevation and closed flag,
+// read without the polyline, where they bound an area (o is given empty; true when it is now
+// that outline). Where they bound none, o's area stays empty and its box is not the outline's.
+bool exactOutlineOf(std::span<const AcDbPolyline::Vertex> vertices, double z, bool closed, ObjOutline& o);
 // A box holding outlineOfPoly(poly).box, read from the vertices and arcs without building the
 // area; empty when the polyline has no vertices.
 AcDbExtents boxAroundPoly(const AcDbPolyline& poly);
+// boxAroundPoly of a polyline with these vertices, elevation and closed flag.
+AcDbExtents boxAroundVertices(std::span<const AcDbPolyline::Vertex> vertices, double z, bool closed);
 ObjOutline outlineOfBox(const AcDbExtents& box);
 // The object's outline (SLPubFun::GetBound), else its extents (fallback: as indexed).
 ObjOutline outlineOfObject(AcDbObjectId id, const AcDbExtents* indexed = nullptr);

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "cad/AcDbPolyline.h"
 #include "cad/AcGeDoubleArray.h"
 #include "cad/AcGePoint3dArray.h"
 #include "cad/AcadErrorStatus.h"
 #include "cad/AcGeVector3d.h"
 #include "suite/geometry/GeBorder.h"
 
+#include <span>
 #include <vector>
 
 class AcDbExtents;
-class AcDbPolyline;
 
 // A closed area bounded by a chain of borders (lines and exact arcs), in the XY plane. The chain
 // is closed: the last border's end joins the first border's begin.
@@ -21,11 +22,14 @@ public:
   // straight segment; zero-length segments are dropped). Answers 0, leaving the area empty,
   // for fewer than two vertices or a degenerate outline.
   int ResignFrom(const AcDbPolyline &poly);
+  // The same for a polyline's vertices at height z, closed or not, without the polyline.
+  int ResignFrom(std::span<const AcDbPolyline::Vertex> vertices, double z, bool closed);
   // The same for the closed polyline of the points (at the first one's elevation) with their
   // bulges (0 where none is given), without making it.
   int ResignFrom(const AcGePoint3dArray &pts, const AcGeDoubleArray &bulges);
   // The borders as they are, in order.
   void Set(const CArray<CGeBorder, const CGeBorder &> &borders);
+  void Set(std::span<const CGeBorder> borders);
   // A closed polyline of the borders' begin points and bulges.
   int GetPoly(AcDbPolyline &poly) const;
 
