@@ -132,6 +132,8 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId, A
     for (INT_PTR k = 0; k < ptsByPiece.GetSize(); ++k)
         parts += static_cast<std::size_t>(ptsByPiece[k].pts.length()) + 1;
     pieces.reserve(parts);
+    // One array takes each piece's split in turn (Split empties it first), its room kept.
+    CArray<CGeBorder, const CGeBorder&> split;
     for (INT_PTR k = 0; k < ptsByPiece.GetSize(); ++k) {
         CGeBorder border;
         for (INT_PTR i = 0; i < chain.GetSize(); ++i) {
@@ -145,7 +147,6 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId, A
             pieces.push_back({border, 0});
             continue;
         }
-        CArray<CGeBorder, const CGeBorder&> split;
         border.Split(pts, split);
         for (INT_PTR i = 0; i < split.GetSize(); ++i) {
             const int starts = i > 0 || kvcommon::IsSamePt(pts.first(), border.GetPointBegin(), 1.0) ? 1 : 0;
@@ -156,10 +157,11 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId, A
     auto* zz = new CKvAcLiangZZ;
     AcGePoint3dArray zzPts;
     const int m = static_cast<int>(pieces.size());
+    CArray<CGeBorder> spanBorders;
     for (int start = 0, p = 1; p <= m; ++p) {
         if (p < m && !pieces[static_cast<std::size_t>(p)].startsSpan)
             continue;
-        CArray<CGeBorder> spanBorders;
+        spanBorders.RemoveAll();
         for (int q = start; q < p; ++q)
             spanBorders.Add(pieces[static_cast<std::size_t>(q)].border);
         const AcGePoint3d begin = spanBorders[0].GetPointBegin();
@@ -222,7 +224,9 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId, A
     UpdateJZBZ(zzId, comId);
     // Pieces already in a beam group keep it and the support joins them there: a second group
     // would leave the first one, without a support, to be found by the queries.
-    AcDbObjectIdArray members = ids;
+    AcDbObjectIdArray members;
+    members.setPhysicalLength(ids.length() + 1);
+    members.append(ids);
     members.append(zzId);
     // Marking the pieces and making the support object since the caller's look-up change no group.
     AcDbObjectId group = firstGroup;
