@@ -220,6 +220,98 @@ TEST_F(DbReactorTest, ErasedPersistentReactor_IsNotTold)
     EXPECT_TRUE(events.empty());
 }
 
+// The order holds whatever the object holds and however many reactors the database has: the
+// object's own lists (none ever, made and emptied, transient, persistent, both) against none, one,
+// two and three database reactors, for the opened-for-modify, modified and erased events.
+TEST_F(DbReactorTest, EveryEvent_TellsOwnReactorsThenEachDatabaseReactor_WhateverEitherHolds)
+{
+    enum Own { NoneEver, MadeAndEmptied, Transient, Persistent, Both };
+    const struct {
+        const char* what;
+        Own own;
+    } holdings[] = {{"no list ever", NoneEver},
+                    {"lists made and emptied", MadeAndEmptied},
+                    {"a transient reactor", Transient},
+                    {"a persistent reactor", Persistent},
+                    {"both", Both}};
+    struct NamedDbReactor : AcDbDatabaseReactor {
+        std::string name;
+        void objectOpenedForModify(const AcDbDatabase*, const AcDbObject* o) override
+        {
+            events.push_back(name + " openedForModify " + hex(o));
+        }
+        void objectModified(const AcDbDatabase*, const AcDbObject* o) override { events.push_back(name + " modified " + hex(o)); }
+        void objectErased(const AcDbDatabase*, const AcDbObject* o, bool erased) override
+        {
+            events.push_back(name + " erased " + hex(o) + (erased ? " true" : " false"));
+        }
+    };
+    NamedDbReactor dbReactors[3];
+    for (int r = 0; r < 3; ++r)
+        dbReactors[r].name = "db" + std::to_string(r + 1);
+    // None stays listed past the test, whatever fails.
+    struct Unlisted {
+        AcDbDatabase* db;
+        NamedDbReactor* reactors;
+        ~Unlisted()
+        {
+            for (int r = 0; r < 3; ++r)
+                db->removeReactor(&reactors[r]);
+        }
+    } unlisted{db.get(), dbReactors};
+    const AcDbObjectId watcherId = addWatcher();
+    for (const auto& holding : holdings) {
+        for (int count = 0; count <= 3; ++count) {
+            SCOPED_TRACE(std::string(holding.what) + ", database reactors: " + std::to_string(count));
+            const AcDbObjectId id = addEntity();
+            AcDbObject* obj = nullptr;
+            ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+            const std::string e = hex(obj);
+            const bool transient = holding.own == Transient || holding.own == Both;
+            const bool persistent = holding.own == Persistent || holding.own == Both;
+            if (holding.own == MadeAndEmptied) {
+                obj->addReactor(&objectReactor);
+                obj->removeReactor(&objectReactor);
+            }
+            if (transient)
+                obj->addReactor(&objectReactor);
+            if (persistent)
+                obj->addPersistentReactor(watcherId);
+            obj->close();
+            for (int r = 0; r < count; ++r)
+                db->addReactor(&dbReactors[r]);
+
+            // The watcher hears modified (opened for notify) and erased, not opened-for-modify.
+            auto heard = [&](const std::string& event, const std::string& flag, const std::string& watcherHears) {
+                std::vector<std::string> told;
+                if (transient)
+                    told.push_back("transient " + event + " " + e + flag);
+                if (persistent && !watcherHears.empty())
+                    told.push_back(watcherHears);
+                for (int r = 0; r < count; ++r)
+                    told.push_back(dbReactors[r].name + " " + event + " " + e + flag);
+                return told;
+            };
+            events.clear();
+            ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+            EXPECT_EQ(events, heard("openedForModify", "", ""));
+            events.clear();
+            obj->close();
+            EXPECT_EQ(events, heard("modified", "", "persistent modified " + e + " (notify)"));
+            events.clear();
+            ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+            events.clear();
+            ASSERT_EQ(obj->erase(), Acad::eOk);
+            EXPECT_EQ(events, heard("erased", " true", "persistent erased " + e + " true"));
+            if (transient)
+                obj->removeReactor(&objectReactor);
+            obj->close();
+            for (int r = 0; r < count; ++r)
+                db->removeReactor(&dbReactors[r]);
+        }
+    }
+}
+
 TEST_F(DbReactorTest, ReactorRemovedWhileFiring_IsNotCalledAfterwards)
 {
     struct Remover : AcDbDatabaseReactor {

@@ -85,6 +85,8 @@ struct ObjectAccess {
     static void beginNotify(AcDbObject* object);
     static void endNotify(AcDbObject* object);
     static const std::vector<AcDbObjectReactor*>& transientReactors(const AcDbObject* object);
+    // Whether the object ever held a reactor of its own (its lists, once made, are kept).
+    static bool hasReactorLists(const AcDbObject* object);
     static DatabaseState& state(const AcDbDatabase* db);
     static void setGroupName(AcDbGroup* group, const wchar_t* name);
     // Puts an entity already in the block's database at the end of the block's drawing order.

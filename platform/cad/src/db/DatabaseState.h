@@ -78,6 +78,7 @@ struct DatabaseState {
 inline DatabaseState& ObjectAccess::state(const AcDbDatabase* db) { return *db->state_; }
 inline DatabaseState& stateOf(const AcDbDatabase* db) { return ObjectAccess::state(db); }
 inline AcDbStub* ObjectAccess::stub(const AcDbObject* object) { return object->stub_; }
+inline bool ObjectAccess::hasReactorLists(const AcDbObject* object) { return object->reactors_ != nullptr; }
 
 // The undo group recording the database of stub's object the first time the group meets the
 // object, which from then on holds it; null when nothing records or the group holds the object

@@ -164,9 +164,35 @@ void traceFiring(const AcDbObject* object, ObjectEvent event, bool flag)
                 describe(object));
 }
 
-// One for each event: each stays as short as its own event needs.
+namespace {
+
+// The database's reactors when there are several, each as the list is when its turn comes.
 template <ObjectEvent Event>
-void fire(AcDbObject* object, bool flag)
+[[gnu::noinline]] void tellSeveralDatabaseReactors(const std::vector<AcDbDatabaseReactor*>& reactors,
+                                                   const AcDbDatabase* db, AcDbObject* object, bool flag)
+{
+    tellEachStillIn(reactors, [&](AcDbDatabaseReactor* r) { tellDatabaseReactor<Event>(r, db, object, flag); });
+}
+
+// The database's reactors. A lone one is told straight away: nothing runs before its turn to take
+// it off the list. Made in place in both firings below.
+template <ObjectEvent Event>
+[[gnu::always_inline]] inline void fireDatabaseReactors(AcDbObject* object, bool flag)
+{
+    AcDbDatabase* db = object->database();
+    if (!db)
+        return;
+    const std::vector<AcDbDatabaseReactor*>& reactors = stateOf(db).reactors;
+    if (reactors.size() == 1)
+        tellDatabaseReactor<Event>(reactors.front(), db, object, flag);
+    else if (!reactors.empty())
+        tellSeveralDatabaseReactors<Event>(reactors, db, object, flag);
+}
+
+// Every reactor of an object that has reactors of its own: its transient ones, then its
+// persistent ones, then the database's.
+template <ObjectEvent Event>
+[[gnu::noinline]] void fireWithOwnReactors(AcDbObject* object, bool flag)
 {
     tellEachStillIn(ObjectAccess::transientReactors(object),
                     [&](AcDbObjectReactor* r) { tellObjectReactor<Event>(r, object, flag); });
@@ -185,15 +211,20 @@ void fire(AcDbObject* object, bool flag)
             ObjectAccess::endNotify(reactor);
     });
 
-    AcDbDatabase* db = object->database();
-    if (!db)
-        return;
-    const std::vector<AcDbDatabaseReactor*>& reactors = stateOf(db).reactors;
-    // A lone reactor is told straight away: nothing runs before its turn to take it off the list.
-    if (reactors.size() == 1)
-        tellDatabaseReactor<Event>(reactors.front(), db, object, flag);
-    else
-        tellEachStillIn(reactors, [&](AcDbDatabaseReactor* r) { tellDatabaseReactor<Event>(r, db, object, flag); });
+    fireDatabaseReactors<Event>(object, flag);
+}
+
+} // namespace
+
+// One for each event: each stays as short as its own event needs. Most objects have no reactor
+// of their own and their database one: that firing is made in a few steps, in place, and hands
+// every other on whole, so that it saves no registers for them.
+template <ObjectEvent Event>
+void fire(AcDbObject* object, bool flag)
+{
+    if (ObjectAccess::hasReactorLists(object))
+        return fireWithOwnReactors<Event>(object, flag);
+    fireDatabaseReactors<Event>(object, flag);
 }
 
 template void fire<ObjectEvent::OpenedForModify>(AcDbObject*, bool);
