@@ -29,6 +29,7 @@
 #include "filer/FiledValueText.h"
 #include "filer/JsonScanner.h"
 #include "filer/ReadingScope.h"
+#include "filer/RecordStartScan.h"
 #include "filer/RecordPipe.h"
 #include "win32/Utf8.h"
 
@@ -248,23 +249,16 @@ public:
         in_.seekg(static_cast<std::streamoff>(from));
         if (!in_)
             throw Untaken{};
-        std::uint64_t breakAt = kNone;
+        RecordStartScan scan;
         for (std::uint64_t looked = 0; looked < kReach;) {
             in_.read(buffer_.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(buffer_.size(), kReach - looked)));
             const auto got = static_cast<std::uint64_t>(in_.gcount());
             if (got == 0)
                 break;
-            for (std::uint64_t i = 0; i < got; ++i) {
-                const char c = buffer_[i];
-                if (c == '\n') {
-                    breakAt = from + looked + i;
-                } else if (c == '{' && breakAt != kNone) {
-                    searchedFrom_ = from;
-                    foundBreak_ = breakAt;
-                    return found_ = from + looked + i;
-                } else if (c != ' ' && c != '\t' && c != '\r') {
-                    breakAt = kNone;
-                }
+            if (const std::size_t i = scan.next({buffer_.data(), static_cast<std::size_t>(got)}); i != RecordStartScan::kNone) {
+                searchedFrom_ = from;
+                foundBreak_ = from + scan.breakOffset();
+                return found_ = from + looked + i;
             }
             looked += got;
         }
