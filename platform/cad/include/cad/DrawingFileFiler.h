@@ -137,9 +137,8 @@ private:
     // puts, remembered in the slot.
     template <typename Put>
     char* putRemembered(Memo::Slot* slot, char* at, FiledKind kind, const std::array<std::uint64_t, 3>& bits, Put put);
-    // The same for reals, whose text the slot keeps in place.
-    template <typename Put>
-    char* putRememberedReals(Memo::Slot* slot, char* at, FiledKind kind, const std::array<std::uint64_t, 3>& bits, Put put);
+    // The text of reals the slot (if any) did not keep for them, then kept in it in place.
+    [[gnu::noinline]] char* putRealsAnew(Memo::Slot* slot, char* at, FiledKind kind, const std::array<std::uint64_t, 3>& bits);
     // What the append functions and the writes above come down to.
     [[gnu::always_inline]] Acad::ErrorStatus putInteger(FiledKind kind, std::int64_t value)
     {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <sys/stat.h>
 
@@ -271,7 +272,8 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
                 found = quotedNames.emplace(className.name(), json(tessarel::toUtf8(className.name())).dump()).first;
             quoted = &found->second;
         }
-        out += first ? "\n  {\"class\":" : ",\n  {\"class\":";
+        // Literals of known length: a C string's append measures it first, twice an object.
+        out += first ? std::string_view("\n  {\"class\":") : std::string_view(",\n  {\"class\":");
         out += *quoted;
         out += RecordHeadRest(stub->erased, handle, object->ownerId()).text();
         tessarel::cad::DrawingFileFiler filer(out, &memo, &written);
@@ -283,7 +285,7 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
             report("object " + tessarel::cad::handleToHex(handle) + " failed to file itself");
             return es;
         }
-        out += "]}";
+        out += std::string_view("]}");
         first = false;
         written();
     }

@@ -87,17 +87,14 @@ inline void moveRealsText(char* to, const char* from, std::size_t size)
 
 } // namespace
 
-template <typename Put>
-char* DrawingFileFiler::putRememberedReals(Memo::Slot* slot, char* at, FiledKind kind, const std::array<std::uint64_t, 3>& bits,
-                                           Put put)
+char* DrawingFileFiler::putRealsAnew(Memo::Slot* slot, char* at, FiledKind kind, const std::array<std::uint64_t, 3>& bits)
 {
+    std::array<double, 3> real;
+    std::memcpy(real.data(), bits.data(), sizeof real);
+    char* const end = memo_ ? putFiledRealsWith(at, kind, real, [this](char* t, double v) { return memo_->putReal(t, v); })
+                            : putFiledReals(at, kind, real);
     if (!slot)
-        return put(at);
-    if (slot->holds(kind, bits)) {
-        moveRealsText(at, slot->reals.data(), slot->realsSize);
-        return at + slot->realsSize;
-    }
-    char* const end = put(at);
+        return end;
     slot->hold(kind, bits);
     slot->realsSize = static_cast<std::uint8_t>(end - at);
     moveRealsText(slot->reals.data(), at, slot->realsSize);
@@ -112,11 +109,14 @@ Acad::ErrorStatus DrawingFileFiler::putReals(FiledKind kind, double x, double y,
         std::array<std::uint64_t, 3> bits;
         const double real[] = {x, y, z};
         std::memcpy(bits.data(), real, sizeof real);
-        end_ = putRememberedReals(slot, at, kind, bits, [&](char* to) {
-            if (!memo_)
-                return putFiledReals(to, kind, {x, y, z});
-            return putFiledRealsWith(to, kind, {x, y, z}, [this](char* t, double v) { return memo_->putReal(t, v); });
-        });
+        // What the slot kept is copied here; anything else is made out of the way, so that this
+        // path, taken for most reals, saves no registers.
+        if (slot && slot->holds(kind, bits)) {
+            moveRealsText(at, slot->reals.data(), slot->realsSize);
+            end_ = at + slot->realsSize;
+        } else {
+            end_ = putRealsAnew(slot, at, kind, bits);
+        }
     }
     return filerStatus();
 }
