@@ -14,7 +14,7 @@
 
 CLiangJYCom::CLiangJYCom() = default;
 
-CLiangJYCom::~CLiangJYCom() = default;
+CLiangJYCom::~CLiangJYCom() { KeepColumns(); }
 
 int CLiangJYCom::SetJiaYeParm(int type, int form, int layout, double length, double width, double height,
                               const CString& bars)

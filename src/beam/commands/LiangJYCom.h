@@ -3,6 +3,7 @@
 // which side a haunch belongs, checks that it still bears on the column, and files one haunch
 // record per haunch inside the beam; it also deletes haunches of a whole beam or of one span.
 // One builder serves one action of the haunch dialog and keeps its parameters through it.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "mfc/CString.h"
 #include "suite/geometry/GeBorder.h"
 
+class AcDbDatabase;
 class AcDbPolyline;
 class CKvAcLiang;
 
@@ -183,6 +185,22 @@ private:
     // The same for the column's entry, already looked up.
     static const CArray<CGeBorder>& FacesOf(const ColumnSeen& seen, AcDbObjectId column, CArray<CGeBorder>& scratch);
     CommonLogic::IdValueMap<ColumnSeen> m_columnsSeen;
+    // What builders saw of the columns is kept from one action to the next
+    // (LiangJYCom_KeptColumns.cpp): taken when this builder reads its first column, given back
+    // when it ends.
+    struct KeptState {
+        bool valid = false; // the drawing has its index: its changes are logged
+        unsigned long long database = 0;
+        std::uint64_t project = 0, ops = 0; // the project's data generation, the operations' version
+        std::uint64_t generation = 0;       // the index's
+    };
+    struct KeptColumns;
+    static KeptColumns& Kept();
+    static KeptState KeptStateOf(AcDbDatabase* db);
+    void TakeKeptColumns(AcDbObjectId column);
+    void KeepColumns();
+    KeptState m_keptFrom;
+    bool m_keptTaken = false;
     // The room a column's faces are read into before they are kept at their own size: the faces
     // come one by one, and each column's list would otherwise grow through several copies.
     CArray<CGeBorder> m_facesRead;

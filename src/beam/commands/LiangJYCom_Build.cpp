@@ -204,6 +204,7 @@ int CLiangJYCom::BuildOn(Run run)
 
 CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhuPoint(AcDbObjectId column)
 {
+    TakeKeptColumns(column);
     auto [at, added] = m_columnsSeen.try_emplace(column);
     ColumnSeen& seen = at->second;
     if (added) {

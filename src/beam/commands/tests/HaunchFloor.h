@@ -45,6 +45,7 @@ protected:
         int side;
         double length, width, height;
         std::wstring bars;
+        AcGePoint3d at; // the column's point its record keeps
     };
     // The beam's haunches by column.
     static std::map<AcDbObjectId, std::vector<Haunch>> haunchesOf(AcDbObjectId beam)
@@ -65,7 +66,8 @@ protected:
             for (INT_PTR k = 0; k < parms.GetSize(); ++k)
                 out[column].push_back({parms[k]->GetJiaYeCommMark(), parms[k]->GetJiaYeCommSide(),
                                        parms[k]->GetJiaYeCommL(), parms[k]->GetJiaYeCommW(),
-                                       parms[k]->GetJiaYeCommH(), parms[k]->GetJiaYeGJ().GetString()});
+                                       parms[k]->GetJiaYeCommH(), parms[k]->GetJiaYeGJ().GetString(),
+                                       records[i]->GetZhuPoint()});
             FreeJiaYeCommParms(parms);
             delete records[i];
         }
