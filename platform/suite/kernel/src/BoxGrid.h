@@ -14,6 +14,8 @@
 
 #include <boost/geometry.hpp>
 
+#include "GridCells.h"
+
 namespace tessarel::suite::kernel {
 
 // Key is a boost box (its corners' coordinates convertible to double); each value is a key and
@@ -28,12 +30,9 @@ public:
     {
         values_.clear();
         next_.clear();
-        x0_ = x0;
-        y0_ = y0;
-        cell_ = cell;
-        count_ = std::isfinite(x0) && std::isfinite(y0) && cell > 0.0 && std::isfinite(cell) ? count : 0;
-        heads_.assign(count_ * count_, kNone);
-        counts_.assign(count_ * count_, 0);
+        cells_.set(x0, y0, cell, count);
+        heads_.assign(cells_.count * cells_.count, kNone);
+        counts_.assign(cells_.count * cells_.count, 0);
         reachX_ = reachY_ = 0.0;
     }
 
@@ -111,12 +110,12 @@ public:
             return;
         // A value meets q only if its low corner lies within q grown back by the widest box filed
         // (and a little more, for the rounding of the widths).
-        const double slack = cell_ * 1e-6;
-        const std::size_t x1 = cellOf(lowX(q) - reachX_ - slack, x0_), x2 = cellOf(highX(q), x0_);
-        const std::size_t y1 = cellOf(lowY(q) - reachY_ - slack, y0_), y2 = cellOf(highY(q), y0_);
+        const double slack = cells_.cell * 1e-6;
+        const std::size_t x1 = cells_.cellOfX(lowX(q) - reachX_ - slack), x2 = cells_.cellOfX(highX(q));
+        const std::size_t y1 = cells_.cellOfY(lowY(q) - reachY_ - slack), y2 = cells_.cellOfY(highY(q));
         for (std::size_t x = x1; x <= x2; ++x)
             for (std::size_t y = y1; y <= y2; ++y)
-                for (std::uint32_t i = heads_[x * count_ + y]; i != kNone; i = next_[i])
+                for (std::uint32_t i = heads_[x * cells_.count + y]; i != kNone; i = next_[i])
                     if (boost::geometry::intersects(q, values_[i].first))
                         out(values_[i]);
     }
@@ -138,8 +137,8 @@ private:
     // Whether a finite key's low corner lies in a cell rather than beyond an edge.
     bool withinGrid(const Key& k) const
     {
-        const double side = cell_ * static_cast<double>(count_);
-        return lowX(k) >= x0_ && lowX(k) - x0_ < side && lowY(k) >= y0_ && lowY(k) - y0_ < side;
+        const double side = cells_.cell * static_cast<double>(cells_.count);
+        return lowX(k) >= cells_.x0 && lowX(k) - cells_.x0 < side && lowY(k) >= cells_.y0 && lowY(k) - cells_.y0 < side;
     }
 
     // The cell a key is filed in by its low corner; kOutside when it is not finite or spans more
@@ -148,27 +147,18 @@ private:
     {
         const double lx = lowX(k), ly = lowY(k);
         const double wx = highX(k) - lx, wy = highY(k) - ly;
-        if (count_ == 0 || !std::isfinite(lx) || !std::isfinite(ly) || !(wx <= 2.0 * cell_) || !(wy <= 2.0 * cell_))
+        const double cell = cells_.cell;
+        if (cells_.count == 0 || !std::isfinite(lx) || !std::isfinite(ly) || !(wx <= 2.0 * cell) || !(wy <= 2.0 * cell))
             return kOutside;
-        return cellOf(lx, x0_) * count_ + cellOf(ly, y0_);
+        return cells_.cellOfX(lx) * cells_.count + cells_.cellOfY(ly);
     }
 
-    static double lowX(const Key& k) { return k.min_corner().template get<0>(); }
-    static double lowY(const Key& k) { return k.min_corner().template get<1>(); }
-    static double highX(const Key& k) { return k.max_corner().template get<0>(); }
-    static double highY(const Key& k) { return k.max_corner().template get<1>(); }
+    static double lowX(const Key& k) { return GridCells::lowX(k); }
+    static double lowY(const Key& k) { return GridCells::lowY(k); }
+    static double highX(const Key& k) { return GridCells::highX(k); }
+    static double highY(const Key& k) { return GridCells::highY(k); }
 
-    // Monotone in v, clamped to the grid: what lies beyond an edge is filed in the edge's cells.
-    std::size_t cellOf(double v, double origin) const
-    {
-        const double t = std::floor((v - origin) / cell_);
-        if (!(t >= 0.0))
-            return 0;
-        return t >= static_cast<double>(count_ - 1) ? count_ - 1 : static_cast<std::size_t>(t);
-    }
-
-    double x0_ = 0.0, y0_ = 0.0, cell_ = 0.0;
-    std::size_t count_ = 0;
+    GridCells cells_;
     std::vector<std::uint32_t> heads_; // by cell, the last value filed there
     std::vector<std::uint32_t> next_;  // by value, the one filed before it in its cell
     std::vector<std::uint32_t> counts_; // by cell, the values filed there

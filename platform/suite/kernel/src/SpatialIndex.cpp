@@ -15,6 +15,7 @@
 #include <boost/geometry/index/rtree.hpp>
 
 #include "BoxGrid.h"
+#include "SpanGrid.h"
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbDatabaseReactor.h"
@@ -55,6 +56,15 @@ constexpr std::size_t kPackedBatch = 256;
 constexpr std::size_t kFloorCellBoxes = 4;
 constexpr std::size_t kFloorGridSide = 1024;
 constexpr double kFloorGridCrowd = 8.0 * kFloorCellBoxes;
+// The grid of long thin boxes: about so many of them a cell (lines across the floor spread over
+// the rows of cells, lines along it over the columns), cells along a side at most, and the most
+// cells they may be filed in, for each box of the floor.
+constexpr std::size_t kLongCellBoxes = 4;
+constexpr std::size_t kLongGridSide = 256;
+constexpr std::size_t kLongFilingsPerBox = 4;
+// A long thin box put in alone after the packing joins the grid when it crosses at most so many
+// rows or columns of its cells, as a line across the floor does.
+constexpr std::size_t kLongCellsEach = 2;
 
 // What a query reads of an entity, in one cache line.
 struct alignas(64) Entry {
@@ -153,6 +163,9 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     enum Long { kAlongX, kAlongY, kBothWays, kLongKinds };
     std::array<Rtree, kLongKinds> longRtrees;
     double longSide = HUGE_VAL;
+    // The long thin boxes of the last packing, while they cross few cells each: filed in every
+    // cell they cross, in place of the trees of each way (see fileThinInGrid).
+    SpanGrid<Key, Slot> longGrid;
     // Values of the R-tree left behind by entities erased or moved since. Taking a value out
     // walks every node whose box covers it, and erasing a whole floor would pay that for each
     // entity; so a query passes over stale values, and the tree is packed anew from the live
@@ -248,7 +261,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     }
     std::size_t treeSize() const
     {
-        std::size_t size = rtree.size() + recent.size() + singles.size() + floorGrid.size();
+        std::size_t size = rtree.size() + recent.size() + singles.size() + floorGrid.size() + longGrid.size();
         for (const Rtree& tree : longRtrees)
             size += tree.size();
         return size;
@@ -326,7 +339,12 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
                 unpacked.push_back(slot);
             } else {
                 Rtree& tree = treeOf(e.box);
-                if (&tree != &rtree || !singles.put(RtreeValue(keyOf(e.box), slot)))
+                bool filed = false;
+                if (&tree == &rtree)
+                    filed = singles.put(RtreeValue(keyOf(e.box), slot));
+                else if (&tree != &longRtrees[kBothWays])
+                    filed = longGrid.put(RtreeValue(keyOf(e.box), slot), kLongCellsEach * longGrid.cellsAlongSide());
+                if (!filed)
                     tree.insert(RtreeValue(keyIn(tree, e.box), slot));
             }
         }
@@ -562,7 +580,11 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         // node's boxes by the time the singles are half of the trees.
         const std::size_t count = cellsPerSide(smallCount, kNodeSize, 128);
         singles.reset(x0, y0, side / static_cast<double>(count), count);
-        auto from = longFrom;
+        // The long thin boxes ahead of those long both ways, which cross too many cells.
+        const auto thinTo = std::partition(longFrom, values.end(), [&](const RtreeValue& v) {
+            return &treeOf(boxOfValue(v)) != &longRtrees[kBothWays];
+        });
+        auto from = fileThinInGrid(longFrom, thinTo, x0, y0, side, values.size()) ? thinTo : longFrom;
         for (std::size_t kind = 0; kind < kLongKinds; ++kind) {
             Rtree& tree = longRtrees[kind];
             const auto to =
@@ -577,6 +599,28 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         recent.clear();
         recentValues.clear();
         stale = 0;
+    }
+
+    // Files the long thin boxes in the grid of long boxes, cells of about kLongCellBoxes of them
+    // each: true when they cross few enough cells all told, else the grid is left without cells.
+    template <class It>
+    bool fileThinInGrid(It from, It to, double x0, double y0, double side, std::size_t boxes)
+    {
+        const std::size_t count = static_cast<std::size_t>(to - from);
+        const double cells = std::clamp(std::ceil(static_cast<double>(count) / static_cast<double>(kLongCellBoxes)), 1.0,
+                                        static_cast<double>(kLongGridSide));
+        longGrid.reset(x0, y0, side / cells, count ? static_cast<std::size_t>(cells) : 0);
+        std::size_t filings = 0;
+        for (It v = from; v != to && filings <= kLongFilingsPerBox * boxes; ++v)
+            if (const std::size_t crossed = longGrid.cellsCrossed(v->first))
+                filings += crossed;
+            else
+                filings = ~std::size_t(0);
+        if (count == 0 || filings > kLongFilingsPerBox * boxes || !longGrid.putBatch(std::vector<RtreeValue>(from, to))) {
+            longGrid.reset(0.0, 0.0, 0.0, 0);
+            return false;
+        }
+        return true;
     }
 
     void added(const AcDbObject* object)
@@ -710,6 +754,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
                 tree->query(bgi::intersects(shrinksLongWay(*tree) ? keyIn(*tree, q) : qKey), out);
         singles.query(qKey, [&](const RtreeValue& value) { out = value; });
         floorGrid.query(qKey, [&](const RtreeValue& value) { out = value; });
+        longGrid.query(qKey, [&](const RtreeValue& value) { out = value; });
         // Without values left behind the trees and the grid hold one value of each entity; else an
         // entity moved back to a box it had, or a value of a slot taken again, finds it twice.
         if (!ordered && stale == 0)

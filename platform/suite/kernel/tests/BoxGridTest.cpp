@@ -12,53 +12,16 @@
 #include <string>
 #include <vector>
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/index/rtree.hpp>
-
 #include "../src/BoxGrid.h"
+#include "GridAnswers.h"
 
 namespace {
 
-namespace bg = boost::geometry;
-namespace bgi = boost::geometry::index;
-using Point = bg::model::point<float, 2, bg::cs::cartesian>;
-using Key = bg::model::box<Point>;
+using namespace gridtest;
 using Grid = tessarel::suite::kernel::BoxGrid<Key, int>;
-
-Key box(double x0, double y0, double x1, double y1)
-{
-    return Key(Point(static_cast<float>(x0), static_cast<float>(y0)), Point(static_cast<float>(x1), static_cast<float>(y1)));
-}
-
-std::vector<int> gridAnswer(const Grid& grid, const Key& q)
-{
-    std::vector<int> found;
-    grid.query(q, [&](const Grid::Value& v) { found.push_back(v.second); });
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-std::vector<int> treeAnswer(const std::vector<Grid::Value>& values, const Key& q)
-{
-    const bgi::rtree<Grid::Value, bgi::linear<16>> tree(values.begin(), values.end());
-    std::vector<Grid::Value> met;
-    tree.query(bgi::intersects(q), std::back_inserter(met));
-    std::vector<int> found;
-    for (const Grid::Value& v : met)
-        found.push_back(v.second);
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-// Cells of 100 from (1000, 2000), 10 each way: the grid spans 1000..2000 by 2000..3000.
-constexpr double kX0 = 1000.0, kY0 = 2000.0, kCell = 100.0;
 
 TEST(BoxGridTest, AnswersAsAnRtreeOfTheSameBoxes)
 {
-    struct Case {
-        const char* what;
-        std::vector<Key> boxes;
-    };
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> where(700.0, 2300.0), side(0.0, 2.0 * kCell);
     std::vector<Key> random;
@@ -66,7 +29,7 @@ TEST(BoxGridTest, AnswersAsAnRtreeOfTheSameBoxes)
         const double x = where(rng), y = where(rng) + 1000.0;
         random.push_back(box(x, y, x + side(rng), y + side(rng)));
     }
-    const Case cases[] = {
+    const NamedBoxes cases[] = {
         {"inside one cell", {box(1010, 2010, 1020, 2020), box(1150, 2150, 1199, 2199)}},
         {"across cell edges", {box(1090, 2090, 1110, 2110), box(1100, 2100, 1300, 2300), box(1199.99, 2000, 1200.01, 2000)}},
         {"on the edges exactly", {box(1100, 2100, 1100, 2100), box(1200, 2000, 1200, 2200)}},
@@ -76,21 +39,14 @@ TEST(BoxGridTest, AnswersAsAnRtreeOfTheSameBoxes)
         {"the widest filed", {box(1000, 2000, 1200, 2200), box(1750, 2750, 1950, 2950), box(1050, 2050, 1051, 2051)}},
         {"random", random},
     };
-    const Key queries[] = {
-        box(1010, 2010, 1020, 2020), box(1099, 2099, 1101, 2101), box(1100, 2100, 1100, 2100), box(1200, 2000, 1200, 2000),
-        box(1150, 2450, 1250, 2550), box(900, 1900, 1001, 2001), box(1999, 2999, 2100, 3100), box(400, 2400, 600, 2600),
-        box(2400, 2400, 2600, 2600), box(1400, 1400, 1600, 1600), box(1400, 3400, 1600, 3600), box(0, 0, 3000, 4000),
-        box(-2e9, -2e9, 2e9, 2e9), box(1234.5, 2345.6, 1234.5, 2345.6), box(1201, 2201, 1202, 2202), box(1951, 2951, 1960, 2960),
-        box(1050, 2050, 1050, 2050), box(1300, 2300, 1299, 2299)};
+    const std::vector<Key> queries = queriesAroundTheGrid();
     // Filed one at a time, or as one batch cell by cell.
     for (const bool batch : {false, true})
-        for (const Case& c : cases) {
+        for (const NamedBoxes& c : cases) {
             const std::string what = std::string(c.what) + (batch ? ", as a batch" : "");
             Grid grid;
             grid.reset(kX0, kY0, kCell, 10);
-            std::vector<Grid::Value> values;
-            for (const Key& b : c.boxes)
-                values.emplace_back(b, static_cast<int>(values.size()));
+            std::vector<Grid::Value> values = valuesOf<Grid::Value>(c.boxes);
             if (batch) {
                 std::vector<Grid::Value> left = values;
                 ASSERT_TRUE(grid.putBatch(left, 1e9)) << what;
