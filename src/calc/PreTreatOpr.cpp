@@ -26,10 +26,14 @@ namespace {
 // drawn vertex by vertex).
 constexpr int kTidyByTypeComtypes[] = {401, 702, 710, 711, 812, 815, 903};
 
-bool isBeamSupport(const AcDbObjectId& id)
+bool isBeamSupport(const AcRxClass* cls) { return cls && cls->isDerivedFrom(CKvAcLiangZZ::desc()); }
+
+// Whether tidying a course (RemoveVertexNotNeed's mode 1) can change a member of the class: it
+// leaves members that are no line member alone, and a one-border course has no vertex between its
+// ends. A class not known is tidied.
+bool courseMayBeTidied(const AcRxClass* cls)
 {
-    const AcRxClass* cls = id.objectClass();
-    return cls && cls->isDerivedFrom(CKvAcLiangZZ::desc());
+    return !cls || (cls->isDerivedFrom(CKvAcLineEnt::desc()) && !cls->isDerivedFrom(CKvAcOneLineEnt::desc()));
 }
 
 // A line member's own outline, as KvFun::GetPoly reads it but without copying it through filing.
@@ -76,9 +80,8 @@ bool actualOutlineCrosses(const CKvAcTrimableEnt& member)
 // check, called in the same open with what was read, answers the id and point checks and says
 // whether the self-crossing check is to be answered there too.
 template <class Check>
-bool readForChecks(const AcDbObjectId& id, CheckedMember& m, Check check)
+bool readForChecks(const AcDbObjectId& id, const AcRxClass* cls, CheckedMember& m, Check check)
 {
-    const AcRxClass* cls = id.objectClass();
     const bool lineMember = cls && cls->isDerivedFrom(CKvAcLineEnt::desc());
     CKvAcEntity* member = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
@@ -122,7 +125,8 @@ void CPreTreatOpr::Check(int floorId, const AcArray<AcDbObjectId>& members, AcAr
     reasons.setLogicalLength(0);
     for (int i = 0; i < members.length(); ++i) {
         const AcDbObjectId& id = members[i];
-        if (isBeamSupport(id))
+        const AcRxClass* cls = id.objectClass();
+        if (isBeamSupport(cls))
             continue;
         CheckedMember m;
         // A member that passes the id and point checks is read for the self-crossing check in the
@@ -133,7 +137,7 @@ void CPreTreatOpr::Check(int floorId, const AcArray<AcDbObjectId>& members, AcAr
                          (!read.hasOutline || IsPointOutline(read.checked(), 1.0));
             return (m_flags & PreTreat_SelfIntersect) && read.idValid && !read.point;
         };
-        const bool read = (checkComId || (m_flags & PreTreat_PointEnt)) && readForChecks(id, m, checks);
+        const bool read = (checkComId || (m_flags & PreTreat_PointEnt)) && readForChecks(id, cls, m, checks);
         if (checkComId && !(read ? m.idValid : IsComIdValid(floorId, id))) {
             removed.append(id);
             reasons.append(PreTreat_ComId);
@@ -146,7 +150,7 @@ void CPreTreatOpr::Check(int floorId, const AcArray<AcDbObjectId>& members, AcAr
             continue;
         }
         bool tidied = false;
-        if (m_flags & PreTreat_TidyVertex)
+        if ((m_flags & PreTreat_TidyVertex) && courseMayBeTidied(cls))
             tidied = TidyVertices(id) != 0;
         if (m_flags & PreTreat_TidyVertexByType) {
             // A suite entity's type is its component's, read in the open above.

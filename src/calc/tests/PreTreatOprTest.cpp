@@ -6,6 +6,7 @@
 #include "common/KvAcDbOpenAction.h"
 #include "suite/arxbase/KvFunGeo.h"
 #include "suite/geometry/KvPoly.h"
+#include "suite/entities/KvAcHaunches.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
 
@@ -73,6 +74,25 @@ protected:
         AcDbPolyline poly;
         area->GetPoly(poly);
         return static_cast<int>(poly.numVerts());
+    }
+
+    // The vertices of a multi-border member's course; -1 for any other member.
+    static int courseCount(const AcDbObjectId& id)
+    {
+        CKvAcMultiLineEnt* course = nullptr;
+        TKvAcDbOpenAcTion<CKvAcMultiLineEnt> open;
+        if (open.Open(course, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
+            return -1;
+        return course->numVerts();
+    }
+
+    // A haunch 300 wide along a course of two borders in line: the joint between them is needless.
+    AcDbObjectId paddedHaunch(int comId)
+    {
+        return place<CKvAcJiaYe_QB>(comId, nullptr, [](CKvAcJiaYe_QB& haunch) {
+            haunch.SetAxis(*polyline({{0, 5000, 0}, {1500, 5000, 0}, {4000, 5000, 0}}, false));
+            haunch.SetWidth(300);
+        });
     }
 
     // A slab outline with a needless vertex in the middle of its first side.
@@ -203,12 +223,14 @@ TEST_F(PreTreatOprTest, IdAndPointChecksOfTheListAgreeWithEachMembersOwnChecks)
 // With every check on, the list takes out what each member's own checks take out, asked one by
 // one in the list's order with the member tidied before its self-crossing check: walls straight
 // and arced, with outlines as cut that cross themselves or not, as points, on this floor and the
-// next; padded slabs that are tidied; a support. Two like lists: one for each way of asking.
+// next; padded slabs that are tidied; a haunch whose course is tidied; a support. Two like lists:
+// one for each way of asking.
 TEST_F(PreTreatOprTest, EveryCheckOfTheListAgreesWithEachMembersOwnChecksInOrder)
 {
     const int own = component(301);
     const int upstairs = upstairsComponent(301);
     const int slabs = component(702);
+    const int haunches = component(411);
     const auto makeList = [&] {
         AcArray<AcDbObjectId> members;
         for (int comId : {own, upstairs})
@@ -226,6 +248,7 @@ TEST_F(PreTreatOprTest, EveryCheckOfTheListAgreesWithEachMembersOwnChecksInOrder
                     }
         members.append(paddedArea(slabs));
         members.append(paddedArea(component(1001)));
+        members.append(paddedHaunch(haunches));
         members.append(place<CKvAcLiangZZ>(-1, nullptr));
         return members;
     };
@@ -254,7 +277,9 @@ TEST_F(PreTreatOprTest, EveryCheckOfTheListAgreesWithEachMembersOwnChecksInOrder
             why.push_back(reason);
         }
         EXPECT_EQ(vertexCount(listed[i]), vertexCount(each[i])) << i;
+        EXPECT_EQ(courseCount(listed[i]), courseCount(each[i])) << i;
     }
+    EXPECT_EQ(courseCount(listed[listed.length() - 2]), 2);
     EXPECT_EQ(toVector(removed), expected);
     EXPECT_EQ(toVector(reasons), why);
     EXPECT_EQ(std::count(why.begin(), why.end(), CPreTreatOpr::PreTreat_SelfIntersect), 1);
