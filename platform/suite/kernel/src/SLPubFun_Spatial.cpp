@@ -14,6 +14,7 @@
 
 #include "CandidatePositions.h"
 #include "ObjOutline.h"
+#include "ObjOutlineOfMember.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbPolyline.h"
 #include "mfc/CArray.h"
@@ -190,22 +191,21 @@ private:
             found->current = true;
             return &found->outline;
         }
-        AcDbPolyline bound;
-        const bool has = entity->GetBound(bound);
+        tessarel::suite::kernel::MemberBound bound;
+        const bool has = bound.read(*entity);
         entity->close();
         if (!has) {
             if (found)
                 forget(key);
             return nullptr;
         }
-        bound.setClosed(true);
         // Read straight into the kept slot: a floor's first query reads every outline it meets.
         Kept& kept = found ? *found : add(key);
         kept.stamp = stamp;
         kept.current = true;
         if constexpr (boxFirst) {
             // A bound of one vertex or more gives an outline, so the box answers for it.
-            const AcDbExtents around = tessarel::suite::kernel::boxAroundPoly(bound);
+            const AcDbExtents around = bound.box();
             if (finiteInPlan(around) && apartFrom(around)) {
                 kept.built = false;
                 kept.outline = ObjOutline();
@@ -214,7 +214,7 @@ private:
                 return nullptr;
             }
         }
-        kept.outline = tessarel::suite::kernel::outlineOfPoly(bound);
+        kept.outline = bound.outline();
         if (kept.outline.empty()) {
             forget(key);
             return nullptr;
