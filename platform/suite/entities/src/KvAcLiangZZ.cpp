@@ -184,11 +184,16 @@ int CKvAcLiangZZ::GetAllKuaPoly(AcDbPolyline& poly) const
     std::array<KvVertex, kFew> few;
     std::vector<KvVertex> many(count > kFew ? count : 0);
     const std::span<KvVertex> line = many.empty() ? std::span(few).first(count) : std::span(many);
-    for (std::size_t k = 0; k < m_spans.size(); ++k)
-        line[k] = {m_spans[k]->GetBeginPoint(), m_spans[k]->GetBulge()};
-    line[count - 1] = {m_spans.back()->GetEndPoint()};
+    putSpanLine(line);
     KvOutline::toPolyline(line, false, poly);
     return 1;
+}
+
+void CKvAcLiangZZ::putSpanLine(std::span<KvVertex> line) const
+{
+    for (std::size_t k = 0; k < m_spans.size(); ++k)
+        line[k] = {m_spans[k]->GetBeginPoint(), m_spans[k]->GetBulge()};
+    line[m_spans.size()] = {m_spans.back()->GetEndPoint()};
 }
 
 int CKvAcLiangZZ::AdjustKua()
@@ -370,6 +375,20 @@ void CKvAcLiangZZ::ReBuildJZBZName()
 }
 
 int CKvAcLiangZZ::GetBound(AcDbPolyline& poly) const { return GetAllKuaPoly(poly); }
+
+int CKvAcLiangZZ::boundVertices(OutlineView& view) const
+{
+    // GetAllKuaPoly's line, where it fits the room; a support of more spans makes its polyline.
+    if (m_spans.empty())
+        return 0;
+    if (m_spans.size() + 1 > view.room.size())
+        return -1;
+    const std::span<KvVertex> line = std::span(view.room).first(m_spans.size() + 1);
+    putSpanLine(line);
+    view.vertices = line;
+    view.closed = false;
+    return 1;
+}
 
 AcGePoint3d CKvAcLiangZZ::GetRefPoint() const
 {

@@ -509,7 +509,8 @@ void spanLineThroughAnOutline(const CKvAcLiangZZ& zz, AcDbPolyline& poly)
 }
 
 // One span to more than a handful, bent and straight, raised, in signed zeros: the line is the
-// one its spans read into an outline make, to the bit, into a polyline new or used.
+// one its spans read into an outline make, to the bit, into a polyline new or used, and so is the
+// one its vertices make where it hands them out.
 TEST_F(LiangZZTest, AllKuaPoly_TheSpansLineThroughAnOutline)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -542,6 +543,22 @@ TEST_F(LiangZZTest, AllKuaPoly_TheSpansLineThroughAnOutline)
                 const double gz = got.elevation(), wz = want.elevation();
                 EXPECT_EQ(0, std::memcmp(&gz, &wz, sizeof gz));
             }
+            // Handed out without the polyline where the line fits a view's room.
+            tessarel::suite::entities::OutlineView view;
+            const int answered = zz.GetBoundVertices(view);
+            if (spans + 1 > static_cast<int>(view.room.size())) {
+                EXPECT_EQ(answered, -1);
+                continue;
+            }
+            ASSERT_EQ(answered, 1);
+            AcDbPolyline viewed;
+            tessarel::suite::entities::KvOutline::toPolyline(view.vertices, view.closed, viewed);
+            ASSERT_EQ(viewed.numVerts(), want.numVerts());
+            for (unsigned i = 0; i < viewed.numVerts(); ++i)
+                EXPECT_EQ(0, std::memcmp(&viewed.vertices()[i], &want.vertices()[i], sizeof(AcDbPolyline::Vertex))) << "vertex " << i;
+            EXPECT_EQ(viewed.isClosed(), want.isClosed());
+            const double vz = viewed.elevation(), wz = want.elevation();
+            EXPECT_EQ(0, std::memcmp(&vz, &wz, sizeof vz));
         }
 }
 

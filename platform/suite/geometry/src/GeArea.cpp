@@ -26,13 +26,8 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 double cross(const AcGeVector2d &a, const AcGeVector2d &b) { return a.x * b.y - a.y * b.x; }
 
-// Signed area between the border and the origin (shoelace term plus the arc's segment).
-double signedAreaOf(const CGeBorder &b) {
-  const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
-  double a = (p.x * q.y - q.x * p.y) / 2.0;
-  // Most borders are straight: no track (its length and direction) for those.
-  if (!tessarel::geo::isArc(b))
-    return a;
+// The shoelace term a of a bent border with its arc's segment added, where its track is an arc.
+[[gnu::noinline]] double withArcSegment(const CGeBorder &b, double a) {
   BorderTrack t(b);
   if (t.arc) {
     double theta = t.length / t.radius;
@@ -41,11 +36,22 @@ double signedAreaOf(const CGeBorder &b) {
   return a;
 }
 
+// Signed area between the border and the origin (shoelace term plus the arc's segment).
+// Inline: an outline's area sums it border by border as the outline is made.
+inline double signedAreaOf(const CGeBorder &b) {
+  const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+  const double a = (p.x * q.y - q.x * p.y) / 2.0;
+  // Most borders are straight: no track (its length and direction) for those.
+  if (!tessarel::geo::isArc(b))
+    return a;
+  return withArcSegment(b, a);
+}
+
 // The borders of the polyline of n vertices, at height z; vertex(i) its plan point, bulge(i)
 // the bulge of the segment from it. None are kept for fewer than two vertices or a degenerate
 // outline.
 template <class Vertex, class Bulge>
-int resignFrom(std::vector<CGeBorder> &borders, unsigned int n, double z, bool closed, Vertex vertex,
+[[gnu::always_inline]] inline int resignFrom(std::vector<CGeBorder> &borders, unsigned int n, double z, bool closed, Vertex vertex,
                Bulge bulge) {
   borders.clear();
   if (n < 2)

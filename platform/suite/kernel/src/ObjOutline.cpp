@@ -270,17 +270,29 @@ void fillFromBox(const AcDbExtents& box, ObjOutline& o)
     o.isBox = fillsBox(o.area, o.box);
 }
 
+// The box of the vertices where getPointAt places them, made in o (given empty) as outlineOfBox
+// makes it.
+void fillFromPoints(const AcDbPolyline& poly, ObjOutline& o)
+{
+    AcDbExtents box;
+    tessarel::suite::entities::forEachWorldPoint(poly, [&box](unsigned, const AcGePoint3d& pt) { box.addPoint(pt); });
+    fillFromBox(box, o);
+}
+
 } // namespace
 
 ObjOutline outlineOfPoly(const AcDbPolyline& poly)
 {
     ObjOutline o;
-    if (exactOutlineOf(poly.vertices(), poly.elevation(), poly.closed(), o))
-        return o;
-    // No area: the box of the vertices where getPointAt places them stands.
-    AcDbExtents box;
-    tessarel::suite::entities::forEachWorldPoint(poly, [&box](unsigned, const AcGePoint3d& pt) { box.addPoint(pt); });
-    fillFromBox(box, o);
+    if (!exactOutlineOf(poly.vertices(), poly.elevation(), poly.closed(), o))
+        fillFromPoints(poly, o);
+    return o;
+}
+
+ObjOutline outlineOfPolyPoints(const AcDbPolyline& poly)
+{
+    ObjOutline o;
+    fillFromPoints(poly, o);
     return o;
 }
 

@@ -39,6 +39,9 @@ struct ObjOutline {
 };
 
 ObjOutline outlineOfPoly(const AcDbPolyline& poly);
+// What outlineOfPoly makes of a polyline that bounds no area: the box of its points, as
+// outlineOfBox makes it.
+ObjOutline outlineOfPolyPoints(const AcDbPolyline& poly);
 // The outline outlineOfPoly makes of a polyline with these vertices, elevation and closed flag,
 // read without the polyline, where they bound an area (o is given empty; true when it is now
 // that outline). Where they bound none, o's area stays empty and its box is not the outline's.

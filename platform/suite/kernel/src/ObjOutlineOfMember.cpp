@@ -55,12 +55,12 @@ ObjOutline MemberBound::outline() const
         return outlineOfPoly(*poly_);
     if (ObjOutline o; exactOutlineOf(vertices(), z_, true, o))
         return o;
-    // No area: the box of the polyline's own points stands, as outlineOfPoly reads them.
+    // No area: the box of the polyline's own points stands, where it places them.
     AcDbPolyline poly;
     poly.setVertices(vertices());
     poly.setElevation(z_);
     poly.setClosed(true);
-    return outlineOfPoly(poly);
+    return outlineOfPolyPoints(poly);
 }
 
 } // namespace tessarel::suite::kernel

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "cad/AcGePoint3dArray.h"
@@ -224,9 +225,14 @@ public:
     Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
 protected:
+    int boundVertices(tessarel::suite::entities::OutlineView& view) const override;
     void drawDetails(AcGiWorldDraw* draw) const override;
 
 private:
+    // The spans' begin points with their bulges and the last span's end, into a line of one
+    // more vertex than there are spans (there is one span at least).
+    void putSpanLine(std::span<tessarel::suite::entities::KvVertex> line) const;
+
     std::vector<std::unique_ptr<CKvAcLiangKua>> m_spans;
     std::vector<AcGePoint3d> m_zzPoints;
     std::vector<AcGePoint3d> m_zzClosed;
