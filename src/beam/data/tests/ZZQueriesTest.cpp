@@ -12,6 +12,7 @@
 #include "cad/AcGePoint2d.h"
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbPolyline.h"
+#include "suite/entities/KvAcDotEnt.h"
 #include "suite/project/CComponentsContainer.h"
 
 namespace {
@@ -271,7 +272,10 @@ TEST_F(ZZQueriesTest, ObjsAtPoint_AsTheOutlineReadAfreshHoldsThePoint)
 // out) that hold it, as the two lists made one after the other give it: for columns that overlap,
 // touch the point's reach or miss it, a column of type 202, members the kernel keeps no exact
 // outline of (a polyline, a footing in a block), outlines that are no box (a wall at a slant, an
-// arc beam), listed in any order and twice, before and after a column moved.
+// arc beam, a round column left open whose closing arc its box leaves out), listed in any order
+// and twice, before and after a column moved. The answer does not depend on how many far columns
+// follow in the list: a long list took the near query through the drawing's index, whose boxes
+// miss an outline's closing arc, and lost the column whose closing arc holds the point.
 TEST_F(ZZQueriesTest, FirstColumnAt_AsTheNearColumnsThenTheMembersAtThePoint)
 {
     const AcDbObjectId a = column(component(201), 0, 0, 500);
@@ -308,6 +312,20 @@ TEST_F(ZZQueriesTest, FirstColumnAt_AsTheNearColumnsThenTheMembersAtThePoint)
         f->close();
         record->close();
     }
+    // Two half circles from (69800,0) to (70200,0) and back, the last one closing the outline.
+    const AcDbObjectId round = column(component(201), 70000, 0, 400);
+    {
+        CKvAcDotPolyEnt* member = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(member, round, AcDb::kForWrite));
+        AcDbPolyline halves;
+        halves.addVertexAt(0, AcGePoint2d(69800, 0), 1.0);
+        halves.addVertexAt(1, AcGePoint2d(70200, 0), 1.0);
+        member->SetPoly(halves);
+        member->close();
+    }
+    AcDbObjectIdArray farOnes;
+    for (int i = 0; i < 20; ++i)
+        farOnes.append(column(component(201), 100000 + 1000.0 * i, 50000, 400));
     auto before = [](const AcGePoint3d& pt, const ZZCandidates& lists) {
         AcDbObjectIdArray columns, at;
         SLPubFun::GetObjInByPoint(pt, 5.0, lists.columns, columns);
@@ -330,6 +348,8 @@ TEST_F(ZZQueriesTest, FirstColumnAt_AsTheNearColumnsThenTheMembersAtThePoint)
             points.emplace_back(-1000 - d * 0.33, 600 + sign * 100 + d * 0.94, 0); // off the wall's end
         }
     }
+    for (double y : {-150.0, -100.0, 0.0, 100.0, 150.0, 199.0})
+        points.emplace_back(70000, y, 0);
     for (double x = -1600; x <= 3300; x += 125)
         for (double y = -400; y <= 1400; y += 100)
             points.emplace_back(x, y, 0);
@@ -338,21 +358,31 @@ TEST_F(ZZQueriesTest, FirstColumnAt_AsTheNearColumnsThenTheMembersAtThePoint)
     points.emplace_back(0, 0, nan);
     const std::vector<AcDbObjectIdArray> orders = {
         ids({a, b, c202, far, drawn, held}), ids({b, a}), ids({c202, b, a}), ids({drawn, held, far, a, a}), ids({}),
-        ids({far}), ids({arc, across, a}), ids({across, c202, arc})};
+        ids({far}), ids({arc, across, a}), ids({across, c202, arc}), ids({round, a}), ids({b, round})};
+    auto listsOf = [&](const AcDbObjectIdArray& order) {
+        ZZCandidates lists;
+        CLiangDatasetImp::ClassifyZZCandidates(kjl, order, lists);
+        lists.columns = order;
+        return lists;
+    };
     auto check = [&] {
-        int taken = 0;
+        int taken = 0, roundTaken = 0;
         for (const AcDbObjectIdArray& order : orders) {
-            ZZCandidates lists;
-            CLiangDatasetImp::ClassifyZZCandidates(kjl, order, lists);
-            lists.columns = order;
+            const ZZCandidates lists = listsOf(order);
+            AcDbObjectIdArray padded = order;
+            padded.append(farOnes);
+            const ZZCandidates longLists = listsOf(padded);
             for (const AcGePoint3d& pt : points) {
                 SCOPED_TRACE(testing::Message() << order.length() << " at " << pt.x << "," << pt.y << "," << pt.z);
                 const AcDbObjectId want = before(pt, lists);
                 EXPECT_EQ(want, CLiangDatasetImp::GetFirstColumnAt(pt, lists));
+                EXPECT_EQ(want, CLiangDatasetImp::GetFirstColumnAt(pt, longLists));
                 taken += want.isNull() ? 0 : 1;
+                roundTaken += want == round ? 1 : 0;
             }
         }
         EXPECT_GT(taken, 200);
+        EXPECT_GT(roundTaken, 4);
     };
     check();
     ASSERT_NO_FATAL_FAILURE(moveBy(a, AcGeVector3d(0.6, 0.3, 0)));
