@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "beam/commands/LiangJYCom.h"
@@ -91,9 +92,10 @@ TEST_F(LiangJYComKeptColumnsTest, AgainAfterAChange_AsWithNothingKept)
     };
     // The component's change comes last: it holds for every row after.
     const Case cases[] = {
-        {"nothing", 0, [](Row&) {}},
+        {"nothing", 0, [](Row&) {}, nullptr, nullptr, false},
+        {"nothing, horizontal haunches", 1, [](Row&) {}, nullptr, nullptr, false},
         {"a column moved along the beams", 0, [](Row& r) { move(r.columns[1], {400, 0, 0}); }},
-        {"a column moved across them", 1, [](Row& r) { move(r.columns[1], {0, -200, 0}); }},
+        {"a column moved across them", 1, [](Row& r) { move(r.columns[1], {0, 200, 0}); }},
         {"a column's own bottom raised",
          0,
          [](Row& r) {
@@ -113,7 +115,7 @@ TEST_F(LiangJYComKeptColumnsTest, AgainAfterAChange_AsWithNothingKept)
     };
     const int spare = storeyComponent(101);
     double y = 0;
-    std::vector<std::vector<double>> unchanged;
+    std::map<int, std::vector<std::vector<double>>> unchanged; // by the haunches' type
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The same steps on two rows; before the second action of the first row the kept columns
@@ -134,10 +136,10 @@ TEST_F(LiangJYComKeptColumnsTest, AgainAfterAChange_AsWithNothingKept)
             results[kept] = made(r);
         }
         EXPECT_EQ(results[1], results[0]);
-        if (unchanged.empty()) {
-            unchanged = results[0];
-        } else if (c.type == 0 && c.other) {
-            EXPECT_NE(results[0], unchanged) << "the change makes other haunches";
+        if (!unchanged.count(c.type)) {
+            unchanged[c.type] = results[0];
+        } else if (c.other) {
+            EXPECT_NE(results[0], unchanged[c.type]) << "the change makes other haunches";
         }
     }
 }
