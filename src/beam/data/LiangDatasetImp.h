@@ -129,9 +129,12 @@ public:
     void FillKuaJMOfZZ();
     // The section FillKuaJMOfZZ writes on the row of the k-th span group of the support object
     // loaded: the first beam's, with a cantilever's end height at an end of the line. With the
-    // support object given open, a single span's cantilever is read from it; withEndHeight, when
-    // given, says whether the end height follows the beam's width and height.
-    CString SectionOfKuaGroup(size_t k, const CKvAcLiangZZ* loaded = nullptr, bool* withEndHeight = nullptr) const;
+    // support object given open, a single span's cantilever is read from it.
+    CString SectionOfKuaGroup(size_t k, const CKvAcLiangZZ* loaded = nullptr) const;
+    // Its two parts: the end height that follows the beam's width and height (0 when none), and
+    // the text with a given end height.
+    double SectionEndHeightOfKuaGroup(size_t k, const CKvAcLiangZZ* loaded = nullptr) const;
+    CString SectionTextOfKuaGroup(size_t k, double endHeight) const;
     void FillKuaBG();
     void FillKuaBGAndKC();
     void FillKuaKC();

@@ -44,20 +44,16 @@ double GetXTEndHeight(AcDbObjectId liangId, const AcGePoint3d& pt)
     return 0.0;
 }
 
-// The beam's width and height, then a cantilever's end height at testPt when it has one there
-// (withEndHeight, when given, says whether it has).
-CString SectionText(AcDbObjectId liangId, const AcGePoint3d* testPt, bool* withEndHeight = nullptr)
+// The beam's width and height, then the cantilever's end height when it has one (above 0).
+CString SectionText(AcDbObjectId liangId, double endHeight)
 {
     CString jm = kvcommon::SimpleStr(CNotationReads::Width(liangId), 3);
     jm += L'*';
     jm += kvcommon::SimpleStr(CNotationReads::Height(liangId), 3);
-    const double endHeight = testPt ? GetXTEndHeight(liangId, *testPt) : 0.0;
     if (endHeight > 0.0) {
         jm += L'/';
         jm += kvcommon::SimpleStr(endHeight, 3);
     }
-    if (withEndHeight)
-        *withEndHeight = endHeight > 0.0;
     return jm;
 }
 
@@ -93,11 +89,11 @@ void CLiangDatasetImp::FillKuaJM()
         const std::optional<AcGePoint3d> testPt = SectionTestPoint(group, LineEndSide(k, count));
         const AcDbObjectId liangId = group.GetFirstBorder().GetAttachObj();
         m_pDataSet->SetAsString(LiangPFKey::jm, group.m_nKuaIndex + 1,
-                                SectionText(liangId, testPt ? &*testPt : nullptr));
+                                SectionText(liangId, testPt ? GetXTEndHeight(liangId, *testPt) : 0.0));
     }
 }
 
-CString CLiangDatasetImp::SectionOfKuaGroup(size_t k, const CKvAcLiangZZ* loaded, bool* withEndHeight) const
+double CLiangDatasetImp::SectionEndHeightOfKuaGroup(size_t k, const CKvAcLiangZZ* loaded) const
 {
     const size_t count = m_aKuaGroups.size();
     const KuaBorderGroup& group = *m_aKuaGroups[k];
@@ -119,7 +115,17 @@ CString CLiangDatasetImp::SectionOfKuaGroup(size_t k, const CKvAcLiangZZ* loaded
         }
     }
     const std::optional<AcGePoint3d> testPt = SectionTestPoint(group, side);
-    return SectionText(group.GetFirstBorder().GetAttachObj(), testPt ? &*testPt : nullptr, withEndHeight);
+    return testPt ? GetXTEndHeight(group.GetFirstBorder().GetAttachObj(), *testPt) : 0.0;
+}
+
+CString CLiangDatasetImp::SectionTextOfKuaGroup(size_t k, double endHeight) const
+{
+    return SectionText(m_aKuaGroups[k]->GetFirstBorder().GetAttachObj(), endHeight);
+}
+
+CString CLiangDatasetImp::SectionOfKuaGroup(size_t k, const CKvAcLiangZZ* loaded) const
+{
+    return SectionTextOfKuaGroup(k, SectionEndHeightOfKuaGroup(k, loaded));
 }
 
 void CLiangDatasetImp::FillKuaJMOfZZ()

@@ -59,15 +59,20 @@ int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const Cha
         // Of the span table only the section each span's first beam gives is compared: it is
         // taken as the table would carry it, every span's before any span is written. The table's
         // text starts with that beam's width and height, and differs from them, to be written,
-        // only where a cantilever's end height follows. One read of the support object serves
-        // every span's section; the spans are then written through that one open.
+        // only where a cantilever's end height follows: only then is the text made. One read of
+        // the support object serves every span's section; the spans are then written through
+        // that one open.
         TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
         CKvAcLiangZZ* zz = nullptr;
         if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
             zz = nullptr;
         std::vector<KuaWrite> writes(m_aKuaGroups.size());
-        for (size_t k = 0; k < m_aKuaGroups.size(); ++k)
-            writes[k].jmValue = SectionOfKuaGroup(k, zz, &writes[k].jm);
+        for (size_t k = 0; k < m_aKuaGroups.size(); ++k) {
+            const double endHeight = SectionEndHeightOfKuaGroup(k, zz);
+            writes[k].jm = endHeight > 0.0;
+            if (writes[k].jm)
+                writes[k].jmValue = SectionTextOfKuaGroup(k, endHeight);
+        }
 
         for (size_t k = 0; k < m_aKuaGroups.size(); ++k) {
             const KuaBorderGroup& group = *m_aKuaGroups[k];
@@ -83,7 +88,8 @@ int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const Cha
                 alone.append(liangId);
                 write.bg = kvcommon::CompareDbl(start, end) == 0 && CLiangExport::HaveZLiang(alone) == 0 &&
                            (CLiangExport::GetLiangType(liangId) & CLiangExport::kArch) == 0;
-                write.bgValue = kvcommon::SimpleStr(start, 3);
+                if (write.bg)
+                    write.bgValue = kvcommon::SimpleStr(start, 3);
             }
         }
         if (!zz)
