@@ -44,18 +44,17 @@ AcDbObjectIdArray LiveIds(const AcDbObjectIdArray& ids)
     return live;
 }
 
-// Rewrites one list of the beam's record; the other slots stay as they are.
+// Rewrites one list of the beam's record, its live ids changed; the other slots stay as they
+// are. The slot is rewritten in one read of the record, without the slots' map a full load makes:
+// every bar made rewrites two beams' lists.
 template <class Change>
 Acad::ErrorStatus RewriteLiangSlot(AcDbObjectId liangId, int slot, Change change)
 {
-    KVData_Im::CDataOP data(kLiangModel, KvFun::ent::GetDbFromId(liangId));
-    data.GetDataFromObj(liangId);
-    AcDbObjectIdArray ids;
-    data.GetObjIdArr(slot, ids);
-    ids = LiveIds(ids);
-    change(ids);
-    data.SetObjIdArr(slot, ids);
-    return data.SetDataToObj(liangId);
+    return KVData_Im::CDataOP::UpdateObjIdArr(kLiangModel, KvFun::ent::GetDbFromId(liangId), liangId, slot,
+                                              [&change](AcDbObjectIdArray& ids) {
+                                                  ids = LiveIds(ids);
+                                                  change(ids);
+                                              });
 }
 
 bool IsLiang(AcDbObjectId id)

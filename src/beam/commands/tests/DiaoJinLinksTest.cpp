@@ -3,11 +3,13 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "beam/commands/DiaoJinLinks.h"
 #include "beam/commands/tests/BeamCommandFloor.h"
+#include "suite/arxbase/DataOP.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/geometry/GeBorder.h"
@@ -319,6 +321,117 @@ TEST_F(DiaoJinLinksTest, UpdateDJLinks_StatesOfTheLinks_KeptOrRelinkedAsTheBeams
             for (const auto& [liang, ids] : carried)
                 EXPECT_EQ(std::vector<AcDbObjectId>(ids.begin(), ids.end()), listed(liang, kDJMainSlot));
         }
+    }
+}
+
+// The record of a beam's lists, slot by slot, as a full load reads it: what a rewrite must leave.
+std::vector<std::wstring> LiangRecordOf(AcDbObjectId liang)
+{
+    KVData_Im::CDataOP data(L"LiangOfGjModel", KvFun::ent::GetDbFromId(liang));
+    std::vector<std::wstring> items{std::to_wstring(static_cast<int>(data.GetDataFromObj(liang)))};
+    for (int slot = 0; slot < 5; ++slot) {
+        AcDbObjectIdArray ids;
+        AcDbObjectId id;
+        int value = 0;
+        std::wstring item = std::to_wstring(slot) + L":";
+        if (data.GetObjIdArr(slot, ids))
+            for (const AcDbObjectId& at : ids)
+                item += L" " + std::to_wstring(at.asOldId());
+        else if (data.GetObjId(slot, id))
+            item += L" id " + std::to_wstring(id.asOldId());
+        else if (data.GetInt(slot, value))
+            item += L" int " + std::to_wstring(value);
+        items.push_back(item);
+    }
+    return items;
+}
+
+// A beam's list rewritten as a full load and store of its record did it: the live ids of the
+// slot (each once) changed, every other slot kept.
+Acad::ErrorStatus RewriteByFullRecord(AcDbObjectId liang, int slot, AcDbObjectId bar, bool add)
+{
+    KVData_Im::CDataOP data(L"LiangOfGjModel", KvFun::ent::GetDbFromId(liang));
+    data.GetDataFromObj(liang);
+    AcDbObjectIdArray stored, ids;
+    data.GetObjIdArr(slot, stored);
+    for (const AcDbObjectId& id : stored)
+        if (KvFun::ent::IsObjectValid(id) && !ids.contains(id))
+            ids.append(id);
+    if (!add)
+        ids.remove(bar);
+    else if (!ids.contains(bar))
+        ids.append(bar);
+    data.SetObjIdArr(slot, ids);
+    return data.SetDataToObj(liang);
+}
+
+TEST_F(DiaoJinLinksTest, AddAndRemoveDJOfLiang_LeaveTheRecordAFullLoadAndStoreLeaves)
+{
+    const AcDbObjectId secondary = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+    const AcDbObjectId scratch = beam(kjl, {{0, 9000, 0}, {6000, 9000, 0}})[0];
+    const AcDbObjectId kept = bar(scratch, secondary, {1000, 9000, 0});
+    const AcDbObjectId other = bar(scratch, secondary, {2000, 9000, 0});
+    const AcDbObjectId erased = bar(scratch, secondary, {3000, 9000, 0});
+    ASSERT_EQ(KvFun::ent::Erase(erased), Acad::eOk);
+    // What the beams' record holds before the rewrite.
+    enum Before { kNoRecord, kOtherSlotsOnly, kIdInTheSlot, kErasedAndTwice, kBarListed, kIntInTheSlot };
+    struct Case {
+        Before before;
+        int slot;
+        bool add;
+        AcDbObjectId bar;
+        bool beamErased = false;
+    };
+    // Rows by the record before: the bar added to or taken out of the list.
+    const Case cases[] = {
+        {kNoRecord, kDJMainSlot, true, other}, {kNoRecord, kDJSecondarySlot, false, other},
+        {kOtherSlotsOnly, kDJMainSlot, true, other}, {kOtherSlotsOnly, kDJSecondarySlot, false, kept},
+        {kIdInTheSlot, kDJMainSlot, true, other}, {kIntInTheSlot, kDJMainSlot, true, other},
+        {kErasedAndTwice, kDJMainSlot, true, other}, {kErasedAndTwice, kDJMainSlot, true, kept},
+        {kErasedAndTwice, kDJMainSlot, false, kept}, {kErasedAndTwice, kDJMainSlot, false, other},
+        {kBarListed, kDJMainSlot, true, other}, {kBarListed, kDJMainSlot, false, other},
+        {kBarListed, kDJMainSlot, true, other, true}, // the beam erased: the write's error
+    };
+    auto store = [&](AcDbObjectId liang, Before before) {
+        if (before == kNoRecord)
+            return;
+        KVData_Im::CDataOP data(L"LiangOfGjModel", KvFun::ent::GetDbFromId(liang));
+        AcDbObjectIdArray ids;
+        ids.append(kept);
+        data.SetObjIdArr(kDJSecondarySlot, ids);
+        data.SetInt(4, 7);
+        if (before == kIdInTheSlot)
+            data.SetObjId(kDJMainSlot, kept);
+        if (before == kIntInTheSlot)
+            data.SetInt(kDJMainSlot, 3);
+        if (before == kErasedAndTwice) {
+            ids.append(erased);
+            ids.append(kept);
+            data.SetObjIdArr(kDJMainSlot, ids);
+        }
+        if (before == kBarListed) {
+            ids.append(other);
+            data.SetObjIdArr(kDJMainSlot, ids);
+        }
+        ASSERT_EQ(data.SetDataToObj(liang), Acad::eOk);
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(row++);
+        const double y = 1000.0 * row;
+        const AcDbObjectId before = beam(kjl, {{0, y, 0}, {6000, y, 0}})[0];
+        const AcDbObjectId after = beam(kjl, {{0, -y, 0}, {6000, -y, 0}})[0];
+        store(before, c.before);
+        store(after, c.before);
+        if (c.beamErased) {
+            ASSERT_EQ(KvFun::ent::Erase(before), Acad::eOk);
+            ASSERT_EQ(KvFun::ent::Erase(after), Acad::eOk);
+        }
+        const Acad::ErrorStatus expected = RewriteByFullRecord(before, c.slot, c.bar, c.add);
+        const Acad::ErrorStatus got =
+            c.add ? AddDJToLiang(after, c.slot, c.bar) : RemoveDJFromLiang(after, c.slot, c.bar);
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(LiangRecordOf(after), LiangRecordOf(before));
     }
 }
 
