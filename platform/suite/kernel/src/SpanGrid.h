@@ -30,11 +30,16 @@ public:
     std::size_t size() const { return values_.size(); }
     std::size_t cellsAlongSide() const { return cells_.count; }
 
+    // The most filings a cell takes one at a time: a query reading more would read more than a
+    // tree's walk.
+    static constexpr std::uint32_t kMostInCell = 64;
+
     // Empty, with the cells GridCells::set makes of these.
     void reset(double x0, double y0, double cell, std::size_t count)
     {
         cells_.set(x0, y0, cell, count);
         heads_.assign(cells_.count * cells_.count, kNone);
+        counts_.assign(cells_.count * cells_.count, 0);
         next_.clear();
         filed_.clear();
         values_.clear();
@@ -50,18 +55,23 @@ public:
     }
 
     // Files the value in every cell it crosses and answers true, when it crosses at least one and
-    // at most most; else files nothing and answers false.
+    // at most most, none of them holding kMostInCell already; else files nothing and answers false.
     bool put(const Value& value, std::size_t most)
     {
         const Span s = spanOf(value.first);
         if (!s.valid || (s.x2 - s.x1 + 1) * (s.y2 - s.y1 + 1) > most)
             return false;
+        for (std::size_t x = s.x1; x <= s.x2; ++x)
+            for (std::size_t y = s.y1; y <= s.y2; ++y)
+                if (counts_[x * cells_.count + y] >= kMostInCell)
+                    return false;
         const auto at = static_cast<std::uint32_t>(values_.size());
         values_.push_back(value);
         firsts_.push_back({static_cast<std::uint32_t>(s.x1), static_cast<std::uint32_t>(s.y1)});
         for (std::size_t x = s.x1; x <= s.x2; ++x)
             for (std::size_t y = s.y1; y <= s.y2; ++y) {
                 std::uint32_t& head = heads_[x * cells_.count + y];
+                ++counts_[x * cells_.count + y];
                 next_.push_back(head);
                 head = static_cast<std::uint32_t>(filed_.size());
                 filed_.push_back(at);
@@ -70,8 +80,11 @@ public:
     }
 
     // Files a batch cell by cell, so that a query reads each cell's values one after another, and
-    // answers true; nothing is filed, and false answered, unless every value can be filed.
-    bool putBatch(const std::vector<Value>& values)
+    // answers true; nothing is filed, and false answered, unless every value can be filed, nor when
+    // the batch crowds a few cells: when a filing's cell would hold more than crowd filings on the
+    // average over the batch's filings (parallel lines close together across the whole floor), a
+    // query near them would read them all.
+    bool putBatch(const std::vector<Value>& values, double crowd)
     {
         std::vector<Span> spans;
         spans.reserve(values.size());
@@ -85,6 +98,16 @@ public:
                 for (std::size_t y = s.y1; y <= s.y2; ++y)
                     ++counts[x * cells_.count + y + 1];
         }
+        double filings = 0.0, crowding = 0.0;
+        for (std::size_t c = 0; c < counts_.size(); ++c) {
+            const double added = static_cast<double>(counts[c + 1]);
+            filings += added;
+            crowding += added * (added + counts_[c]);
+        }
+        if (crowding > crowd * filings)
+            return false;
+        for (std::size_t c = 0; c < counts_.size(); ++c)
+            counts_[c] += static_cast<std::uint32_t>(counts[c + 1]);
         // Each cell's run of places, after what is filed already: a cell's run links forward,
         // and its last place goes on to what the cell held before.
         const std::size_t base = filed_.size();
@@ -165,6 +188,7 @@ private:
 
     GridCells cells_;
     std::vector<std::uint32_t> heads_; // by cell, its first filing
+    std::vector<std::uint32_t> counts_; // by cell, its filings
     std::vector<std::uint32_t> next_;  // by filing, the next one of its cell
     std::vector<std::uint32_t> filed_; // by filing, the value filed
     std::vector<Value> values_;

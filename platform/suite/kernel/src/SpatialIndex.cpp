@@ -57,11 +57,13 @@ constexpr std::size_t kFloorCellBoxes = 4;
 constexpr std::size_t kFloorGridSide = 1024;
 constexpr double kFloorGridCrowd = 8.0 * kFloorCellBoxes;
 // The grid of long thin boxes: about so many of them a cell (lines across the floor spread over
-// the rows of cells, lines along it over the columns), cells along a side at most, and the most
-// cells they may be filed in, for each box of the floor.
+// the rows of cells, lines along it over the columns), cells along a side at most, the most
+// cells they may be filed in for each box of the floor, and how many filings a filing's cell may
+// hold on the average over them before the long boxes go into their trees instead.
 constexpr std::size_t kLongCellBoxes = 4;
 constexpr std::size_t kLongGridSide = 256;
 constexpr std::size_t kLongFilingsPerBox = 4;
+constexpr double kLongGridCrowd = 8.0 * kLongCellBoxes;
 // A long thin box put in alone after the packing joins the grid when it crosses at most so many
 // rows or columns of its cells, as a line across the floor does.
 constexpr std::size_t kLongCellsEach = 2;
@@ -616,7 +618,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
                 filings += crossed;
             else
                 filings = ~std::size_t(0);
-        if (count == 0 || filings > kLongFilingsPerBox * boxes || !longGrid.putBatch(std::vector<RtreeValue>(from, to))) {
+        if (count == 0 || filings > kLongFilingsPerBox * boxes || !longGrid.putBatch(std::vector<RtreeValue>(from, to), kLongGridCrowd)) {
             longGrid.reset(0.0, 0.0, 0.0, 0);
             return false;
         }

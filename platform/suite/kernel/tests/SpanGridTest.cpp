@@ -49,12 +49,19 @@ TEST(SpanGridTest, AnswersAsAnRtreeOfTheSameBoxes_EachOnce)
             const std::string what = std::string(c.what) + (batch ? ", as a batch" : ", one at a time");
             Grid grid;
             grid.reset(kX0, kY0, kCell, 10);
-            const std::vector<Grid::Value> values = valuesOf<Grid::Value>(c.boxes);
+            std::vector<Grid::Value> values = valuesOf<Grid::Value>(c.boxes);
             if (batch) {
-                ASSERT_TRUE(grid.putBatch(values)) << what;
+                ASSERT_TRUE(grid.putBatch(values, 1e9)) << what;
             } else {
+                // One at a time, a box crossing a full cell is left out (the random ones fill some).
+                std::vector<Grid::Value> filed;
                 for (const Grid::Value& v : values)
-                    ASSERT_TRUE(grid.put(v, 100)) << what << " " << v.second;
+                    if (grid.put(v, 100))
+                        filed.push_back(v);
+                if (c.boxes.size() < 100) {
+                    ASSERT_EQ(filed.size(), values.size()) << what;
+                }
+                values = filed;
             }
             ASSERT_EQ(grid.size(), values.size()) << what;
             for (std::size_t q = 0; q < std::size(queries); ++q)
@@ -71,14 +78,14 @@ TEST(SpanGridTest, PutAfterABatch_AnswersBoth)
     std::vector<Grid::Value> first = {{box(900, 2050, 2100, 2060), 0}, {box(1050, 1900, 1060, 3100), 1}};
     Grid grid;
     grid.reset(kX0, kY0, kCell, 10);
-    ASSERT_TRUE(grid.putBatch(first));
+    ASSERT_TRUE(grid.putBatch(first, 1e9));
     std::vector<Grid::Value> all = first;
     for (const Grid::Value& v : {Grid::Value(box(1000, 2055, 1900, 2058), 2), Grid::Value(box(1055, 2000, 1058, 2900), 3)}) {
         ASSERT_TRUE(grid.put(v, 10));
         all.push_back(v);
     }
     std::vector<Grid::Value> more = {{box(1040, 2040, 1070, 2070), 4}};
-    ASSERT_TRUE(grid.putBatch(more));
+    ASSERT_TRUE(grid.putBatch(more, 1e9));
     all.push_back(more[0]);
     for (const Key& q : {box(1050, 2050, 1060, 2060), box(1000, 2000, 2000, 3000), box(1500, 2055, 1500, 2055),
                          box(1055, 2500, 1055, 2500)})
@@ -112,7 +119,7 @@ TEST(SpanGridTest, LeavesOutWhatItCannotFile)
         const std::vector<Grid::Value> batch = {Grid::Value(c.b, 2), Grid::Value(box(1510, 2510, 1520, 2520), 3)};
         Grid other;
         other.reset(kX0, kY0, kCell, 10);
-        EXPECT_EQ(other.putBatch(batch), c.valid) << c.what;
+        EXPECT_EQ(other.putBatch(batch, 1e9), c.valid) << c.what;
         EXPECT_EQ(other.size(), c.valid ? 2u : 0u) << c.what;
         EXPECT_EQ(gridAnswer(other, box(1515, 2515, 1515, 2515)).size(), c.valid ? 1u : 0u) << c.what;
     }
@@ -128,6 +135,47 @@ TEST(SpanGridTest, LeavesOutWhatItCannotFile)
     EXPECT_TRUE(gridAnswer(grid, box(0, 0, 3000, 4000)).empty());
     EXPECT_TRUE(grid.put(Grid::Value(box(1010, 2010, 1020, 2020), 2), 100));
     EXPECT_EQ(gridAnswer(grid, box(0, 0, 3000, 4000)), std::vector<int>{2});
+}
+
+// A cell takes at most kMostInCell filings one at a time, and a batch whose filings crowd their
+// cells is refused whole: lines close together across the grid would be read by every query near
+// them. A batch's crowding counts what its cells hold already.
+TEST(SpanGridTest, ACrowdedCellOrBatchIsRefused)
+{
+    const std::uint32_t most = Grid::kMostInCell;
+    Grid grid;
+    grid.reset(kX0, kY0, kCell, 10);
+    for (std::uint32_t i = 0; i < most; ++i)
+        ASSERT_TRUE(grid.put(Grid::Value(box(1010, 2010 + i * 0.1, 1980, 2010 + i * 0.1), static_cast<int>(i)), 10)) << i;
+    EXPECT_FALSE(grid.put(Grid::Value(box(1010, 2050, 1980, 2050), -1), 10)); // the same row of cells
+    EXPECT_FALSE(grid.put(Grid::Value(box(1550, 2050, 1550, 2950), -2), 10)); // one full cell on its way
+    EXPECT_TRUE(grid.put(Grid::Value(box(1010, 2150, 1980, 2150), -3), 10));  // the next row
+    EXPECT_EQ(grid.size(), most + 1);
+
+    // 20 lines in one row of 10 cells and 9 in the other rows, one each: a filing's cell holds
+    // (200 * 20 + 90 * 1) / 290 = 14.103 on the average.
+    std::vector<Grid::Value> lines;
+    for (int i = 0; i < 20; ++i)
+        lines.emplace_back(box(1000, 2005 + i, 1999, 2005 + i), i);
+    for (int i = 0; i < 9; ++i)
+        lines.emplace_back(box(1000, 2150 + 100 * i, 1999, 2150 + 100 * i), 20 + i);
+    for (const double crowd : {10.0, 14.1}) {
+        Grid g;
+        g.reset(kX0, kY0, kCell, 10);
+        EXPECT_FALSE(g.putBatch(lines, crowd)) << crowd;
+        EXPECT_EQ(g.size(), 0u) << crowd;
+    }
+    Grid spread;
+    spread.reset(kX0, kY0, kCell, 10);
+    ASSERT_TRUE(spread.putBatch(lines, 14.11));
+    EXPECT_EQ(gridAnswer(spread, box(1500, 2000, 1500, 3000)), treeAnswer(lines, box(1500, 2000, 1500, 3000)));
+    // Into cells holding 10 each already, 10 more are 20 a filing.
+    Grid filled;
+    filled.reset(kX0, kY0, kCell, 10);
+    const std::vector<Grid::Value> ten(lines.begin(), lines.begin() + 10), more(lines.begin() + 10, lines.begin() + 20);
+    ASSERT_TRUE(filled.putBatch(ten, 10.0));
+    EXPECT_FALSE(filled.putBatch(more, 19.9));
+    EXPECT_TRUE(filled.putBatch(more, 20.0));
 }
 
 } // namespace
