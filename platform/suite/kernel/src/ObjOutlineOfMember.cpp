@@ -1,5 +1,8 @@
 #include "ObjOutlineOfMember.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvOutline.h"
 
@@ -55,7 +58,19 @@ ObjOutline MemberBound::outline() const
         return outlineOfPoly(*poly_);
     if (ObjOutline o; exactOutlineOf(vertices(), z_, true, o))
         return o;
-    // No area: the box of the polyline's own points stands, where it places them.
+    // No area: the box of the polyline's own points stands, where it places them. The bound's
+    // polyline is in the world's plane, so a finite vertex lies at its plan point and height, a
+    // negative zero read as zero (the sums of the plane's axes add a zero to each coordinate).
+    const std::span<const AcDbPolyline::Vertex> row = vertices();
+    const bool finite = std::isfinite(z_) && std::all_of(row.begin(), row.end(), [](const AcDbPolyline::Vertex& v) {
+        return std::isfinite(v.point.x) && std::isfinite(v.point.y);
+    });
+    if (finite) {
+        AcDbExtents box;
+        for (const AcDbPolyline::Vertex& v : row)
+            box.addPoint(AcGePoint3d(v.point.x + 0.0, v.point.y + 0.0, z_ + 0.0));
+        return outlineOfBox(box);
+    }
     AcDbPolyline poly;
     poly.setVertices(vertices());
     poly.setElevation(z_);

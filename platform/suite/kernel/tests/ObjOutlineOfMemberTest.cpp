@@ -32,6 +32,7 @@ using tessarel::suite::kernel::ObjOutline;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kTiny = std::numeric_limits<double>::denorm_min();
 
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
@@ -123,6 +124,9 @@ std::vector<Shape> shapes()
         {"far out", {{{-1e7, 3e6, -40}}, {{-1e7 + 300, 3e6, -40}}, {{-1e7 + 300, 3e6 + 0.5, -40}}, {{-1e7, 3e6 + 0.5, -40}}}},
         {"a segment", {{{0, 0, 0}}, {{6000, 0, 0}}}},
         {"a segment across", {{{0, 0, 5}}, {{6000, 300, 5}}}},
+        {"a segment in signed zeros", {{{-0.0, 0, -0.0}}, {{-0.0, 300, -0.0}}, {{0, -0.0, 0}}}},
+        {"a segment of subnormals", {{{kTiny, -kTiny, -kTiny}}, {{-kTiny, kTiny, 0}}}},
+        {"a segment near the largest double", {{{1.7e308, -1.7e308, 1e308}}, {{-1.7e308, 1.7e308, 0}}}},
         {"one vertex", {{{3, -4, 7}}}},
         {"one point four times", {{{5, 5, 5}}, {{5, 5, 5}}, {{5, 5, 5}}, {{5, 5, 5}}}},
         {"no width", {{{0, 0, 0}}, {{6000, 0, 0}}, {{6000, 0, 0}}, {{0, 0, 0}}}},
@@ -224,6 +228,23 @@ TEST_F(MemberBoundTest, AreasColumnsBarsAndSupports_AsTheirBoundPolylines)
             support.InsertKua(k, std::make_unique<CKvAcLiangKua>(AcGePoint3d(3000.0 * k, 10.0 * k, 0),
                                                                   AcGePoint3d(3000.0 * (k + 1), 10.0 * (k + 1), 0),
                                                                   k == 2 ? 0.3 : 0.0, 0.0));
+        expectAsItsBoundPolyline(support);
+    }
+    // A support's line bounds no area: the box of its points stands, as the polyline places them.
+    const struct {
+        const char* what;
+        AcGePoint3d begin, end;
+    } lines[] = {
+        {"in signed zeros", {-0.0, -0.0, -0.0}, {-0.0, 5000, -0.0}},
+        {"at an infinite height", {0, 0, kInf}, {6000, 0, kInf}},
+        {"at a height not a number", {0, 0, kNaN}, {6000, 0, kNaN}},
+        {"to an infinite end", {0, 0, 0}, {kInf, 0, 0}},
+        {"far out", {-1e7, 3e6, -40}, {-1e7, 3e6 + 6000, -40}},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.what);
+        CKvAcLiangZZ support;
+        support.InsertKua(0, std::make_unique<CKvAcLiangKua>(l.begin, l.end, 0.0, 0.0));
         expectAsItsBoundPolyline(support);
     }
 }
