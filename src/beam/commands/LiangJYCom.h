@@ -127,6 +127,8 @@ private:
     };
     // False when the beam does not open as a beam or its component's defaults are unknown.
     bool ReadBeamFit(AcDbObjectId beam, BeamFit& fit);
+    // The same of a beam already open.
+    bool ReadBeamFit(const CKvAcLiang& liang, BeamFit& fit);
     // IsJiaYeOffZhu for a beam read as fit (null: it could not be).
     int IsJiaYeOffZhu(int type, AcDbObjectId column, const BeamFit* fit, const CGeBorder& line, int side);
     // The haunches at one column on one side into the beam held open for write, the beam read as

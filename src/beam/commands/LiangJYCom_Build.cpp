@@ -174,17 +174,18 @@ int CLiangJYCom::BuildOn(Run run)
         GetSideByZhu(m_borderLiang, columns[0], side);
 
     CFollowBeamScope follow(m_dYK, m_dYG);
-    // The beam is read for the fit checks once: its haunches' writes keep what they read.
-    BeamFit fit;
-    const BeamFit* fitRead = ReadBeamFit(m_idLiang, fit) ? &fit : nullptr;
     bool bore = false;
     {
-        // One write open for the beam's size and all its haunches: nothing between them reads the
-        // beam, and each write open ends in a modified notice to the drawing's index and reactors.
+        // One write open for the beam's size, its fit and all its haunches: nothing between them
+        // reads the beam, and each write open ends in a modified notice to the drawing's index and
+        // reactors.
         TKvAcDbOpenAcTion<CKvAcLiang> open;
         CKvAcLiang* liang = nullptr;
         if (open.Open(liang, m_idLiang, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
             return 0;
+        // The beam is read for the fit checks once: its haunches' writes keep what they read.
+        BeamFit fit;
+        const BeamFit* fitRead = ReadBeamFit(*liang, fit) ? &fit : nullptr;
         if (kvcommon::CompareDbl(m_dYK, 0.0) == 0)
             m_dYK = liang->GetWidth();
         if (kvcommon::CompareDbl(m_dYG, 0.0) == 0)

@@ -15,19 +15,27 @@ namespace {
 
 constexpr const wchar_t* kSource = L"LiangJYCom";
 
-// defaults answers as KvFun::GetBGDefault.
-template <class Range, class Defaults> bool ReadBeamRange(AcDbObjectId beam, Range& range, Defaults&& defaults)
+// What the range of a beam reads of it.
+struct BeamRead {
+    int comId = 0;
+    double height = 0.0, width = 0.0;
+    int mode = 0;
+    double ownBottom = 0.0, ownTop = 0.0;
+};
+
+BeamRead ReadOf(const CKvAcLiang& liang)
 {
-    TKvAcDbOpenAcTion<CKvAcLiang> open;
-    CKvAcLiang* liang = nullptr;
-    if (open.Open(liang, beam, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-        return false;
-    const int comId = liang->GetComId();
-    const double height = liang->GetHeight();
-    range.width = liang->GetWidth();
-    const int mode = liang->GetBGMode();
-    const double ownBottom = liang->GetDiBG(), ownTop = liang->GetDingBG();
-    open.Close();
+    return {liang.GetComId(), liang.GetHeight(), liang.GetWidth(), liang.GetBGMode(), liang.GetDiBG(), liang.GetDingBG()};
+}
+
+// defaults answers as KvFun::GetBGDefault.
+template <class Range, class Defaults> bool RangeOf(const BeamRead& read, Range& range, Defaults&& defaults)
+{
+    const int comId = read.comId;
+    const double height = read.height;
+    range.width = read.width;
+    const int mode = read.mode;
+    const double ownBottom = read.ownBottom, ownTop = read.ownTop;
 
     int kind = 0;
     double bottom = 0.0, top = 0.0;
@@ -131,7 +139,16 @@ int CLiangJYCom::DefaultBG(int comId, int& mode, double& bottom, double& top)
 
 bool CLiangJYCom::ReadBeamFit(AcDbObjectId beam, BeamFit& fit)
 {
-    return ReadBeamRange(beam, fit, [this](int comId, int& mode, double& bottom, double& top) {
+    TKvAcDbOpenAcTion<CKvAcLiang> open;
+    CKvAcLiang* liang = nullptr;
+    if (open.Open(liang, beam, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return false;
+    return ReadBeamFit(*liang, fit);
+}
+
+bool CLiangJYCom::ReadBeamFit(const CKvAcLiang& liang, BeamFit& fit)
+{
+    return RangeOf(ReadOf(liang), fit, [this](int comId, int& mode, double& bottom, double& top) {
         return DefaultBG(comId, mode, bottom, top);
     });
 }
