@@ -302,7 +302,8 @@ private:
     // makes of the borders (as KvPoly::IsFullSame compares them); no polyline is made.
     static bool IsPolyOfBorders(const CArray<CGeBorder>& borders, const CKvAcLiangKua& kua);
     // What a support object tells of its cantilevers (CLiangLogic::ReadXTHeight) and the borders
-    // of its end spans; read false for one without spans.
+    // of its end spans; read false for one without spans. The heights and borders are read only
+    // where the flags name an end (bit 1 the start, 2 the end): no other reader takes them.
     struct XTOfZZ {
         bool read = false;
         int flags = 0;

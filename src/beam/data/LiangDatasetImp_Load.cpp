@@ -214,15 +214,19 @@ bool CLiangDatasetImp::IsPolyOfBorders(const CArray<CGeBorder>& borders, const C
 CLiangDatasetImp::XTOfZZ CLiangDatasetImp::ReadXTOfZZ(const CKvAcLiangZZ& zz)
 {
     XTOfZZ xt;
-    CLiangLogic::ReadXTHeight(zz, xt.flags, xt.startHeight, xt.endHeight);
     const int count = zz.GetKuaCount();
     const CKvAcLiangKua* first = count > 0 ? zz.GetKua(0) : nullptr;
     const CKvAcLiangKua* last = count > 0 ? zz.GetKua(count - 1) : nullptr;
     if (!first || !last)
         return xt;
+    xt.read = true;
+    // Most supports have no cantilever: their labels are not parsed for end heights nobody reads.
+    xt.flags = zz.GetXTLX();
+    if ((xt.flags & 3) == 0)
+        return xt;
+    CLiangLogic::ReadXTHeight(zz, xt.flags, xt.startHeight, xt.endHeight);
     xt.firstKua = first->GetBorder();
     xt.lastKua = last->GetBorder();
-    xt.read = true;
     return xt;
 }
 

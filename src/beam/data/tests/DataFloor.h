@@ -31,6 +31,7 @@ struct CLiangDatasetImpState {
     {
         return CLiangDatasetImp::IsPolyOfBorders(borders, kua);
     }
+    static auto readXT(const CKvAcLiangZZ& zz) { return CLiangDatasetImp::ReadXTOfZZ(zz); }
 };
 
 // Counts the opens for write of the objects it watches.

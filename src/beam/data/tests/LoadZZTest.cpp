@@ -239,6 +239,48 @@ TEST_F(LoadZZTest, CantileverHeights_GoToTheOuterBeamsAndAZeroHeightClearsItsFla
     EXPECT_DOUBLE_EQ(0, cantileverOf(pieces[2]).tailHeight);
 }
 
+// The cantilever reading as it was, every label parsed, against the one that parses only where
+// the flags name an end: what the beams are given from (the flags, and the heights and end span
+// lengths of the ends the flags name) is the same, for every flag and label of the end spans.
+TEST_F(LoadZZTest, CantileverReading_AsParsingEveryLabel)
+{
+    const Recognised r = line({2000, 6000, 8000}, {0, 1000, 5000, 10000});
+    ASSERT_EQ(3, r.xtlx);
+    const int spans = CLiangLogic::Instance()->GetKuaCount(r.zzId);
+    ASSERT_EQ(4, spans);
+    const std::vector<const wchar_t*> labels = {L"", L"300*600", L"300*600/400", L"300*600/0", L"300*600/x"};
+    for (int xtlx = 0; xtlx < 8; ++xtlx)
+        for (std::size_t f = 0; f < labels.size(); ++f)
+            for (std::size_t l = 0; l < labels.size(); ++l) {
+                CLiangLogic::Instance()->SetKuaLabelOnly(r.zzId, 0, L"jm", labels[f]);
+                CLiangLogic::Instance()->SetKuaLabelOnly(r.zzId, spans - 1, L"jm", labels[l]);
+                CKvAcLiangZZ* zz = nullptr;
+                ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, r.zzId, AcDb::kForWrite));
+                zz->SetXTLX(xtlx);
+                zz->close();
+                ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, r.zzId, AcDb::kForRead));
+                int flags = 0;
+                double startHeight = 0.0, endHeight = 0.0;
+                CLiangLogic::ReadXTHeight(*zz, flags, startHeight, endHeight);
+                const double firstLength = zz->GetKua(0)->GetBorder().GetLength();
+                const double lastLength = zz->GetKua(spans - 1)->GetBorder().GetLength();
+                const auto xt = State::readXT(*zz);
+                zz->close();
+                const std::string name =
+                    "flags " + std::to_string(xtlx) + ", labels " + std::to_string(f) + " / " + std::to_string(l);
+                EXPECT_TRUE(xt.read) << name;
+                EXPECT_EQ(flags, xt.flags) << name;
+                if (flags & 1) {
+                    EXPECT_EQ(startHeight, xt.startHeight) << name;
+                    EXPECT_EQ(firstLength, xt.firstKua.GetLength()) << name;
+                }
+                if (flags & 2) {
+                    EXPECT_EQ(endHeight, xt.endHeight) << name;
+                    EXPECT_EQ(lastLength, xt.lastKua.GetLength()) << name;
+                }
+            }
+}
+
 // What a support's write-back leaves and works from: the sorted borders exactly (ends, bulge,
 // piece), per span the stored section, elevation and outline, per piece of the group its
 // cantilever values.
