@@ -15,27 +15,14 @@ namespace {
 
 constexpr const wchar_t* kSource = L"LiangJYCom";
 
-// What the range of a beam reads of it.
-struct BeamRead {
-    int comId = 0;
-    double height = 0.0, width = 0.0;
-    int mode = 0;
-    double ownBottom = 0.0, ownTop = 0.0;
-};
-
-BeamRead ReadOf(const CKvAcLiang& liang)
+// The range of an open beam; defaults answers as KvFun::GetBGDefault.
+template <class Range, class Defaults> bool RangeOf(const CKvAcLiang& liang, Range& range, Defaults&& defaults)
 {
-    return {liang.GetComId(), liang.GetHeight(), liang.GetWidth(), liang.GetBGMode(), liang.GetDiBG(), liang.GetDingBG()};
-}
-
-// defaults answers as KvFun::GetBGDefault.
-template <class Range, class Defaults> bool RangeOf(const BeamRead& read, Range& range, Defaults&& defaults)
-{
-    const int comId = read.comId;
-    const double height = read.height;
-    range.width = read.width;
-    const int mode = read.mode;
-    const double ownBottom = read.ownBottom, ownTop = read.ownTop;
+    const int comId = liang.GetComId();
+    const double height = liang.GetHeight();
+    range.width = liang.GetWidth();
+    const int mode = liang.GetBGMode();
+    const double ownBottom = liang.GetDiBG(), ownTop = liang.GetDingBG();
 
     int kind = 0;
     double bottom = 0.0, top = 0.0;
@@ -148,7 +135,7 @@ bool CLiangJYCom::ReadBeamFit(AcDbObjectId beam, BeamFit& fit)
 
 bool CLiangJYCom::ReadBeamFit(const CKvAcLiang& liang, BeamFit& fit)
 {
-    return RangeOf(ReadOf(liang), fit, [this](int comId, int& mode, double& bottom, double& top) {
+    return RangeOf(liang, fit, [this](int comId, int& mode, double& bottom, double& top) {
         return DefaultBG(comId, mode, bottom, top);
     });
 }
