@@ -6,24 +6,30 @@
 
 #include "cad/AcDbFiler.h"
 #include "cad/DxfFilers.h"
+#include "cad/FilerTypeDispatch.h"
 #include "filer/DxfReadLoop.h"
+#include "filer/ObjectFieldsFiling.h"
 
-Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
+namespace {
+
+// The object's own fields, then the entity's common properties, through a filer whose type is
+// known when compiled.
+template <class Filer>
+Acad::ErrorStatus dwgOutEntityFields(const AcDbEntity& entity, Filer* filer)
 {
-    assertReadEnabled();
-    if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk)
+    if (Acad::ErrorStatus es = tessarel::cad::dwgOutObjectFields(entity, filer); es != Acad::eOk)
         return es;
-    filer->writeString(layer());
-    filer->writeString(linetype());
-    filer->writeUInt16(colorIndex());
-    filer->writeInt16(static_cast<Adesk::Int16>(visibility()));
+    filer->writeString(entity.layer());
+    filer->writeString(entity.linetype());
+    filer->writeUInt16(entity.colorIndex());
+    filer->writeInt16(static_cast<Adesk::Int16>(entity.visibility()));
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
+template <class Filer>
+Acad::ErrorStatus dwgInEntityFields(AcDbEntity& entity, Filer* filer)
 {
-    assertWriteEnabled();
-    if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk)
+    if (Acad::ErrorStatus es = tessarel::cad::dwgInObjectFields(entity, filer); es != Acad::eOk)
         return es;
     // The names are read into room the thread keeps: most layer names are too long for a string's
     // own room, and every entity of a drawing that is read reads two. The library is loaded with
@@ -45,11 +51,25 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
     if (filer->filerStatus() != Acad::eOk)
         return filer->filerStatus();
     // An entity read into a database whose tables lack the name keeps its current one.
-    setLayer(layerName.c_str());
-    setLinetype(linetypeName.c_str());
-    setColorIndex(color);
-    setVisibility(visible ? AcDb::kInvisible : AcDb::kVisible);
+    entity.setLayer(layerName.c_str());
+    entity.setLinetype(linetypeName.c_str());
+    entity.setColorIndex(color);
+    entity.setVisibility(visible ? AcDb::kInvisible : AcDb::kVisible);
     return filer->filerStatus();
+}
+
+} // namespace
+
+Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    assertReadEnabled();
+    return tessarel::cad::withFilerType(filer, [this](auto* f) { return dwgOutEntityFields(*this, f); });
+}
+
+Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
+{
+    assertWriteEnabled();
+    return tessarel::cad::withReaderType(filer, [this](auto* f) { return dwgInEntityFields(*this, f); });
 }
 
 Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const

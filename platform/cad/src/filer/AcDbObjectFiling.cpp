@@ -3,54 +3,20 @@
 #include "cad/AcDbObject.h"
 
 #include "cad/AcDbFiler.h"
-#include "cad/AcDbObjectAccess.h"
-#include "cad/AdsRb.h"
-#include "cad/RbChainFiling.h"
+#include "cad/FilerTypeDispatch.h"
 #include "filer/DxfReadLoop.h"
-
-using tessarel::cad::ObjectAccess;
+#include "filer/ObjectFieldsFiling.h"
 
 Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const
 {
     assertReadEnabled();
-    if (filer->filerStatus() != Acad::eOk)
-        return filer->filerStatus();
-    const AcDbObjectIdArray& reactors = persistentReactorIds();
-    filer->writeInt32(reactors.length());
-    for (int i = 0; i < reactors.length(); ++i)
-        filer->writeSoftPointerId(reactors[i]);
-    filer->writeHardOwnershipId(extensionDictionary());
-    return tessarel::cad::writeRbChain(filer, ObjectAccess::xdataChain(this));
+    return tessarel::cad::withFilerType(filer, [this](auto* f) { return tessarel::cad::dwgOutObjectFields(*this, f); });
 }
 
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
-    if (filer->filerStatus() != Acad::eOk)
-        return filer->filerStatus();
-    Adesk::Int32 count = 0;
-    if (filer->readInt32(&count) != Acad::eOk)
-        return filer->filerStatus();
-    if (count < 0)
-        return Acad::eInvalidInput;
-    AcDbObjectIdArray reactors;
-    for (Adesk::Int32 i = 0; i < count; ++i) {
-        AcDbSoftPointerId id;
-        if (filer->readSoftPointerId(&id) != Acad::eOk)
-            return filer->filerStatus();
-        reactors.append(id);
-    }
-    AcDbHardOwnershipId dictionary;
-    if (filer->readHardOwnershipId(&dictionary) != Acad::eOk)
-        return filer->filerStatus();
-    resbuf* xdata = nullptr;
-    if (tessarel::cad::readRbChain(filer, xdata) != Acad::eOk)
-        return filer->filerStatus();
-    ObjectAccess::setPersistentReactors(this, reactors);
-    ObjectAccess::setExtensionDictionary(this, dictionary);
-    ObjectAccess::setXDataUnchecked(this, xdata);
-    acutRelRb(xdata);
-    return filer->filerStatus();
+    return tessarel::cad::withReaderType(filer, [this](auto* f) { return tessarel::cad::dwgInObjectFields(*this, f); });
 }
 
 Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const

@@ -22,6 +22,7 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/DrawingFileFiler.h"
 #include "cad/DxfFilers.h"
+#include "cad/FilerTypeDispatch.h"
 #include "cad/AcGeMatrix3d.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
@@ -41,37 +42,9 @@ using DxfTextWriter = tessarel::cad::DxfTextWriter;
 // transformation; Bulge changes sign under a mirroring; Angle turns with the XY rotation.
 enum class FieldRole { Plain, Length, Bulge, Angle };
 
-// Calls file(filer) with the filer as the undo record's filer or the drawing file's when it is
-// one, whose writes are then called directly, and as a filer of any type otherwise.
-template <class File>
-decltype(auto) withFilerType(AcDbDwgFiler* filer, File file)
-{
-    if (PackingFiler* packing = PackingFiler::of(filer))
-        return file(packing);
-    if (DrawingFileFiler* drawing = DrawingFileFiler::of(filer))
-        return file(drawing);
-    return file(filer);
-}
-
-// Calls read(filer) with the filer as the drawing file's tape filer when it is one, whose reads
-// are then called directly, and as a filer of any type otherwise.
-template <class Read>
-decltype(auto) withReaderType(AcDbDwgFiler* filer, Read read)
-{
-    if (ValueTapeFiler* tape = ValueTapeFiler::of(filer))
-        return read(tape);
-    return read(filer);
-}
-
-// Calls write(filer) with the filer as the DXF text writer when it is one, whose number writes are
-// then made inline, and as a filer of any type otherwise.
-template <class Write>
-decltype(auto) withDxfWriterType(AcDbDxfFiler* filer, Write write)
-{
-    if (DxfTextWriter* writer = DxfTextWriter::of(filer))
-        return write(writer);
-    return write(filer);
-}
+using tessarel::cad::withDxfWriterType;
+using tessarel::cad::withFilerType;
+using tessarel::cad::withReaderType;
 
 // What a codec's transform needs to know of the transformation.
 struct FieldTransform {
