@@ -5,6 +5,7 @@
 
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/AdsDb.h"
 #include "common/CommonLogic_Components.h"
 #include "common/CommonLogic_Layers.h"
 #include "slab/BanJinKinds.h"
@@ -48,13 +49,18 @@ int AppendBar(CKvAcBanJin* bar, int comId, const Placement& at, const AcDbPolyli
     bar->setLayer(CommonLogic::GetRebarLayerByComId(comId, L"0").GetString(), true, false);
     bar->SetBound(bound);
     bar->Invalidate();
+    // The application data goes on before the append: written after it, it took a write open of
+    // the bar just filed, whose modified notice set the drawing's reactors and index to work on
+    // an entity that was new anyway. The name is registered after the append, so that a record
+    // made for it follows the bar in handle order, as it did.
+    const wchar_t* app = BanJinKindOf(CSLComponentManager::Instance()->GetComType(comId)).app;
+    CKVGeoOpr::AppendAppName(bar, app, 1, comId, CString());
     const int appended = SLPubFun::AppendToDb(bar, newId, acdbHostApplicationServices()->workingDatabase());
     if (appended != 1) {
         delete bar;
         return appended;
     }
-    const int kind = CSLComponentManager::Instance()->GetComType(comId);
-    CKVGeoOpr::AppendAppName(newId, BanJinKindOf(kind).app, 1, comId, CString());
+    acdbRegApp(app);
     return appended;
 }
 

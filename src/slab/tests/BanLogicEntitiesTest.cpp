@@ -1,6 +1,12 @@
 // Slab bar entities: the kind table, the stored direction and text place, rings, refusals.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbRegAppTable.h"
+
 #include "slab/tests/SlabFloor.h"
 
 namespace {
@@ -55,6 +61,52 @@ TEST_F(SlabBarEntities, KindDecidesClassAndApplicationName)
         ASSERT_EQ(logic().CreateBanJin(outline, component(c.kind), begin, end, 0.0, id), 1) << c.kind;
         EXPECT_EQ(readBar(id).cls, c.cls) << c.kind;
         EXPECT_EQ(appOf(id, c.app), CString(c.app)) << c.kind;
+    }
+}
+
+// The application group goes on a bar before it is filed: the name must still end up in the
+// drawing's table once, with its record after the first bar that names it (a saved drawing keeps
+// that order), and the group must name the component.
+TEST_F(SlabBarEntities, ApplicationName_RegisteredOnceAfterTheFirstBarAndNamingTheComponent)
+{
+    AcDbPolyline outline;
+    polyOf(rect(0, 0, 9000, 900), outline);
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    const auto recordOf = [db](const wchar_t* app) {
+        AcDbObjectId record;
+        AcDbRegAppTable* table = nullptr;
+        if (db->getRegAppTable(table, AcDb::kForRead) == Acad::eOk) {
+            table->getAt(app, record);
+            table->close();
+        }
+        return record;
+    };
+    const struct {
+        int kind;
+        const wchar_t* app;
+    } cases[] = {{1101, L"DIJIN"}, {1103, L"KBFJ"}, {1101, L"DIJIN"}, {1105, L"BANJIN"}, {1107, L"BANJIN"}};
+    std::map<std::wstring, AcDbObjectId> firstRecord;
+    for (const auto& c : cases) {
+        const bool first = !firstRecord.count(c.app);
+        ASSERT_EQ(first, recordOf(c.app).isNull()) << c.kind << ": registered before any bar named it";
+        const int comId = component(c.kind);
+        AcGePoint3d begin(0, 450, 0), end(9000, 450, 0);
+        AcDbObjectId id;
+        ASSERT_EQ(logic().CreateBanJin(outline, comId, begin, end, 0.0, id), 1) << c.kind;
+        const AcDbObjectId record = recordOf(c.app);
+        ASSERT_FALSE(record.isNull()) << c.kind;
+        if (first) {
+            EXPECT_GT(record.handle(), id.handle()) << c.kind;
+            firstRecord[c.app] = record;
+        } else {
+            EXPECT_EQ(record, firstRecord[c.app]) << c.kind;
+        }
+        int v1 = 0, v2 = 0;
+        CString text(L"x");
+        ASSERT_TRUE(CKVGeoOpr::GetSimpleInfo(id, c.app, v1, v2, text)) << c.kind;
+        EXPECT_EQ(v1, 1) << c.kind;
+        EXPECT_EQ(v2, comId) << c.kind;
+        EXPECT_EQ(text, CString()) << c.kind;
     }
 }
 
