@@ -7,6 +7,7 @@
 
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
 #include "suite/entities/PolylineWorldPoints.h"
 #include "suite/kernel/SLPubFun.h"
 
@@ -30,10 +31,35 @@ constexpr double kBoxSlack = 1e-6;
 constexpr double kDepthSlack = 1e-3;
 static_assert(kDepthSlack <= kOutlineReach);
 
+// Four points, each at a corner of the box with width both ways (its code: 1 for x at hi, 2 for
+// y at hi), the next one a corner beside it (codes differing in one bit), all four corners met.
+template <class PointAt>
+bool cornersInTurn(const AcGePoint3d& lo, const AcGePoint3d& hi, PointAt pointAt)
+{
+    unsigned code[4];
+    for (int i = 0; i < 4; ++i) {
+        const AcGePoint2d p = pointAt(i);
+        const unsigned cx = p.x == hi.x ? 1u : p.x == lo.x ? 0u : 4u;
+        const unsigned cy = p.y == hi.y ? 2u : p.y == lo.y ? 0u : 4u;
+        if ((cx | cy) & 4u)
+            return false;
+        code[i] = cx | cy;
+    }
+    unsigned corners = 0;
+    for (int i = 0; i < 4; ++i) {
+        const unsigned step = code[i] ^ code[(i + 1) & 3];
+        if (step == 0 || step == 3)
+            return false;
+        corners |= 1u << code[i];
+    }
+    return corners == 0xF;
+}
+
 // The area is the box itself: four borders of nonzero length along x or y, one from each corner
 // of the box to the next; or, for a box of no width along x or y, the one border from its least
-// corner to its greatest. The borders are straight: the callers know it already.
-bool fillsBox(const CGeArea& area, const AcDbExtents& box)
+// corner to its greatest. The borders are straight: the callers know it already. made: the
+// vertices the area was made of, when the caller has them.
+bool fillsBox(const CGeArea& area, const AcDbExtents& box, std::span<const AcDbPolyline::Vertex> made = {})
 {
     const int count = area.GetBorderCount();
     if ((count != 1 && count != 4) || box.isEmpty())
@@ -48,29 +74,21 @@ bool fillsBox(const CGeArea& area, const AcDbExtents& box)
     }
     if (!(lo.x < hi.x && lo.y < hi.y))
         return false;
-    // Each border begins at a corner of the box (its code: 1 for x at hi, 2 for y at hi) and ends
-    // where the next begins; the box having width both ways, a border then runs along x or y
-    // exactly when its corners' codes differ in one bit. The borders lie side by side in the area.
+    // Four borders of four vertices: each begins at its vertex and ends at the next one's.
+    if (made.size() == 4)
+        return cornersInTurn(lo, hi, [&](int i) { return made[static_cast<std::size_t>(i)].point; });
+    // Else each border ends where the next begins, and a border runs along x or y exactly when its
+    // corners' codes differ in one bit. The borders lie side by side in the area.
     const CGeBorder* side = &area.BorderAt(0);
-    unsigned code[4];
     for (int i = 0; i < 4; ++i) {
+        const AcGePoint3d q = side[i].GetPointEnd(), next = side[(i + 1) & 3].GetPointBegin();
+        if (q.x != next.x || q.y != next.y)
+            return false;
+    }
+    return cornersInTurn(lo, hi, [&](int i) {
         const AcGePoint3d p = side[i].GetPointBegin();
-        const unsigned cx = p.x == hi.x ? 1u : p.x == lo.x ? 0u : 4u;
-        const unsigned cy = p.y == hi.y ? 2u : p.y == lo.y ? 0u : 4u;
-        if ((cx | cy) & 4u)
-            return false;
-        code[i] = cx | cy;
-    }
-    unsigned corners = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int n = (i + 1) & 3;
-        const AcGePoint3d q = side[i].GetPointEnd(), next = side[n].GetPointBegin();
-        const unsigned step = code[i] ^ code[n];
-        if (q.x != next.x || q.y != next.y || step == 0 || step == 3)
-            return false;
-        corners |= 1u << code[i];
-    }
-    return corners == 0xF;
+        return AcGePoint2d(p.x, p.y);
+    });
 }
 
 // Two outlines that are their boxes come as near as their boxes: the boxes' plan distance
@@ -317,7 +335,7 @@ bool exactOutlineOf(std::span<const AcDbPolyline::Vertex> vertices, double z, bo
             o.box.addPoint(AcGePoint3d(c.x + r, c.y + r, c.z));
         }
     }
-    o.isBox = straight && fillsBox(o.area, o.box);
+    o.isBox = straight && fillsBox(o.area, o.box, vertices);
     return true;
 }
 

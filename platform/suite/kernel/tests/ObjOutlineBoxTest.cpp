@@ -73,6 +73,7 @@ TEST(ObjOutlineBox, BoxAndBoxKind_AsTheBordersGiveThem)
         {"rectangle from its bottom right, clockwise", {{300, 0, 0}, {0, 0, 0}, {0, 6000, 0}, {300, 6000, 0}}, true},
         {"rectangle, a vertex repeated", {{0, 0, 0}, {300, 0, 0}, {300, 0, 0}, {300, 600, 0}, {0, 600, 0}}, true},
         {"rectangle, a vertex a hair off its neighbour", {{0, 0, 0}, {300, 0, 0}, {300, 1e-7, 0}, {300, 600, 0}, {0, 600, 0}}, false},
+        {"rectangle, a side ending a hair off the next corner", {{0, 0, 0}, {300, -5e-7, 0}, {300, 0, 0}, {300, 600, 0}, {0, 600, 0}}, false},
         {"rectangle, a vertex on a side", {{0, 0, 0}, {150, 0, 0}, {300, 0, 0}, {300, 600, 0}, {0, 600, 0}}, false},
         {"rectangle, a corner a hair off", {{0, 0, 0}, {300, 0, 0}, {300, 600, 0}, {1e-9, 600, 0}}, false},
         {"rectangle far from the origin", {{1e7, -2e7, 0}, {1e7 + 0.1, -2e7, 0}, {1e7 + 0.1, -2e7 + 0.3, 0}, {1e7, -2e7 + 0.3, 0}}, true},
