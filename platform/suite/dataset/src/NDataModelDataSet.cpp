@@ -535,21 +535,28 @@ NDataModelDataSet::Column& NDataModelDataSet::MakeColumn(int col)
     return column;
 }
 
+void NDataModelDataSet::FillRowsOf(int col)
+{
+    Column& column = m_columns[col];
+    // The first write since the column was emptied: the reset kept its room.
+    const size_t rows = static_cast<size_t>(m_rowCount);
+    column.rows.reserve(std::max<size_t>(16, rows));
+    // Appended within that room, without a call out, for the one or few rows most sets have.
+    for (size_t r = 0; r < rows; ++r)
+        column.rows.push_back(0);
+    if (!column.filled) {
+        column.filled = true;
+        m_filled.push_back(col);
+    }
+}
+
+// Inlined into the writes: a reset table's columns already hold the rows inserted since, so the
+// common path is a store and a stamp, with the first write into an empty column out of line.
 void NDataModelDataSet::Store(int col, int row, std::uint32_t number)
 {
     Column& column = m_columns[col];
-    if (column.rows.empty()) {
-        // The first write since the column was emptied: the reset kept its room.
-        const size_t rows = static_cast<size_t>(m_rowCount);
-        column.rows.reserve(std::max<size_t>(16, rows));
-        // Appended within that room, without a call out, for the one or few rows most sets have.
-        for (size_t r = 0; r < rows; ++r)
-            column.rows.push_back(0);
-        if (!column.filled) {
-            column.filled = true;
-            m_filled.push_back(col);
-        }
-    }
+    if (column.rows.empty()) [[unlikely]]
+        FillRowsOf(col);
     column.rows[row - 1] = number;
     TouchField(col);
 }

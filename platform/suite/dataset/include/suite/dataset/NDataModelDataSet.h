@@ -172,7 +172,9 @@ private:
     };
     Column& ColumnToWrite(int col);                      // made on its field's first write
     [[gnu::noinline]] Column& MakeColumn(int col);       // ColumnToWrite's first write of a field
-    void Store(int col, int row, std::uint32_t number); // a text number into a cell of that column
+    // A text number into a cell of that column; defined with the writes, the only callers.
+    inline void Store(int col, int row, std::uint32_t number);
+    [[gnu::noinline]] void FillRowsOf(int col); // Store's first write into an empty column
     std::vector<Column> m_columns;
     // The columns written since the set was made, each once: the only ones that may hold rows,
     // or more than a few texts. A column of empty texts reads as one not written.
