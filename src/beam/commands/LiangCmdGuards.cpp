@@ -1,8 +1,10 @@
 #include "beam/commands/LiangCmdGuards.h"
 
 #include "beam/logic/LiangLogic.h"
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
-#include "common/CommonLogic_Selection.h"
+#include "cad/AcDbHostApplicationServices.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/arxbase/KvAcDbOpenAction.h"
 #include "suite/entities/KvAcLiang.h"
@@ -15,11 +17,26 @@ namespace {
 constexpr const wchar_t* kSource = L"LiangCmds";
 constexpr int kPlainStyle = 3;
 constexpr int kPointEditStyle = 16;
+
+// The support objects of model space in its order, as a whole-drawing selection by their type
+// name lists them, told by the ids' classes without opening every entity of the drawing (no
+// class derives from the support object). Not GetModelSpaceObjsOfClass: that one sorts by handle.
+AcDbObjectIdArray SupportObjectsInDrawingOrder()
+{
+    AcDbObjectIdArray ids;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTableRecord* space = nullptr;
+    if (!db || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return ids;
+    SLPubFun::GetObjsOfClass(space->entityIds(), CKvAcLiangZZ::desc(), ids);
+    space->close();
+    return ids;
+}
+
 } // namespace
 
-CShowKuaGuard::CShowKuaGuard(Look look)
+CShowKuaGuard::CShowKuaGuard(Look look) : m_ids(SupportObjectsInDrawingOrder())
 {
-    CommonLogic::SelectAllByEntType(CKvAcLiangZZ::LIANGZZ_NAME, m_ids);
     for (int i = 0; i < m_ids.length(); ++i) {
         AcDbObjectId groupId;
         AcDbObjectIdArray members, beams;
