@@ -226,13 +226,17 @@ const std::vector<AcGePoint3d>& reachPoints(const ObjOutline& from, double depth
     ObjOutline::Reach& reach = from.reach;
     if (reach.depth == depth)
         return reach.points;
+    const int count = from.area.GetBorderCount();
     reach.points.clear();
+    reach.points.reserve(3 * static_cast<std::size_t>(count));
     samplePoints(from.area, reach.points);
     const double inward = from.area.GetPlaneVct().z < 0 ? -1.0 : 1.0;
     const bool fromBoxed = !from.box.isEmpty();
-    for (int i = 0; i < from.area.GetBorderCount(); ++i) {
+    for (int i = 0; i < count; ++i) {
         const CGeBorder& b = from.area.BorderAt(i);
-        const AcGePoint3d deeper = b.GetPointLCent() + b.GetLeftVector() * (inward * (depth + 1e-3));
+        // The border's middle, as its sample point gave it.
+        const AcGePoint3d middle = reach.points[2 * static_cast<std::size_t>(i) + 1];
+        const AcGePoint3d deeper = middle + b.GetLeftVector() * (inward * (depth + 1e-3));
         if ((!fromBoxed || boxHolds(from.box, deeper)) && inside(from.area, deeper))
             reach.points.push_back(deeper);
     }
