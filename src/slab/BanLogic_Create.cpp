@@ -49,10 +49,10 @@ int AppendBar(CKvAcBanJin* bar, int comId, const Placement& at, const AcDbPolyli
     bar->setLayer(CommonLogic::GetRebarLayerByComId(comId, L"0").GetString(), true, false);
     bar->SetBound(bound);
     bar->Invalidate();
-    // The application data goes on before the append: written after it, it took a write open of
-    // the bar just filed, whose modified notice set the drawing's reactors and index to work on
-    // an entity that was new anyway. The name is registered after the append, so that a record
-    // made for it follows the bar in handle order, as it did.
+    // The application data goes on before the append, so the bar is filed whole: a write open of
+    // a bar just filed would send the drawing's reactors and index a modified notice for an entity
+    // that is new anyway. The name is registered after the append, so that a record made for it
+    // follows the bar in handle order, as saved drawings hold it.
     const wchar_t* app = BanJinKindOf(CSLComponentManager::Instance()->GetComType(comId)).app;
     CKVGeoOpr::AppendAppName(bar, app, 1, comId, CString());
     const int appended = SLPubFun::AppendToDb(bar, newId, acdbHostApplicationServices()->workingDatabase());
