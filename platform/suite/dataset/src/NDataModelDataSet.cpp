@@ -585,6 +585,23 @@ int NDataModelDataSet::SetAsInteger(int col, int row, int value)
 {
     if (!IsCell(col, row))
         return 0;
+    // The common write, the value its field took last into a column made and holding its rows,
+    // is the kept number and a stamp, as the whole way below gives it; without a call on its path
+    // it saves no registers.
+    if (static_cast<size_t>(col) < m_columns.size() && static_cast<size_t>(col) < m_fieldStamps.size()) {
+        Column& column = m_columns[col];
+        if (column.texts.capacity() != 0 && !column.rows.empty() && column.lastWholeNumber != 0 &&
+            value == column.lastWhole) {
+            column.rows[row - 1] = column.lastWholeNumber;
+            m_fieldStamps[col] = NewStamp();
+            return 1;
+        }
+    }
+    return SetAsIntegerAnew(col, row, value);
+}
+
+int NDataModelDataSet::SetAsIntegerAnew(int col, int row, int value)
+{
     Store(col, row, ColumnToWrite(col).WholeNumber(value, static_cast<size_t>(m_rowCount)));
     return 1;
 }

@@ -46,6 +46,65 @@ CString cells(const NDataModelDataSet& set, int col)
 // the rows), values past them, negative ones, and whole doubles on both sides of 100000 where the
 // exponent form turns shorter; written among texts of the same spelling, over and over until the
 // field lets go of old texts, after a reset and in a copy.
+// Whole values written again and again, between resets, inserted and deleted rows, a field's
+// first write and many values: each cell reads as the value's text written as a text, and each
+// write stamps its field as that one does.
+TEST(NDataModelDataSetNumbers, SetAsInteger_AsItsTextWritten)
+{
+    enum Op { kWrite, kReset, kInsert, kDelete, kMany };
+    struct Step {
+        Op op;
+        int col = 0, row = 0, value = 0;
+    };
+    const std::vector<Step> steps = {
+        {kWrite, 0, 1, 5}, {kWrite, 0, 2, 5}, {kWrite, 0, 1, 5}, {kWrite, 0, 3, 6}, {kWrite, 0, 1, 5},
+        {kWrite, 1, 1, 5}, {kWrite, 1, 2, 5}, {kWrite, 0, 4, 5}, {kWrite, 0, 0, 5}, {kWrite, 2, 1, 5},
+        {kReset}, {kWrite, 0, 1, 5}, {kInsert}, {kInsert}, {kWrite, 0, 1, 5}, {kWrite, 0, 2, 5},
+        {kWrite, 1, 2, -7}, {kWrite, 1, 1, -7}, {kDelete, 0, 1}, {kWrite, 0, 1, 5}, {kMany},
+        {kWrite, 0, 1, 149}, {kWrite, 0, 2, 149}, {kWrite, 0, 1, 5}, {kWrite, 0, 2, 5}, {kReset}, {kInsert},
+        {kWrite, 0, 1, 149}, {kWrite, 0, 1, 149}, {kWrite, 1, 1, std::numeric_limits<int>::min()},
+        {kWrite, 1, 1, std::numeric_limits<int>::min()}, {kWrite, 0, 1, 0}, {kWrite, 0, 1, 0},
+    };
+    NDataModelDataSet whole, text;
+    for (NDataModelDataSet* set : {&whole, &text}) {
+        set->AddField(L"i", NFIELD_INTEGER, 0);
+        set->AddField(L"j", NFIELD_INTEGER, 0);
+        for (int r = 0; r < 3; ++r)
+            set->InsertRow(0);
+    }
+    auto write = [](NDataModelDataSet& set, bool asText, int col, int row, int value) {
+        return asText ? set.SetAsString(col, row, shortestText(value)) : set.SetAsInteger(col, row, value);
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        std::uint64_t before[2][2];
+        for (int c = 0; c < 2; ++c) {
+            before[0][c] = whole.GetFieldStamp(c);
+            before[1][c] = text.GetFieldStamp(c);
+        }
+        int written[2] = {-1, -1};
+        for (NDataModelDataSet* set : {&whole, &text}) {
+            const bool asText = set == &text;
+            switch (step.op) {
+            case kWrite: written[asText] = write(*set, asText, step.col, step.row, step.value); break;
+            case kReset: set->Reset(); break;
+            case kInsert: set->InsertRow(0); break;
+            case kDelete: set->DeleteRow(step.row); break;
+            case kMany:
+                for (int value = 0; value < 150; ++value)
+                    write(*set, asText, 0, 1 + value % set->GetRowCount(), value);
+                break;
+            }
+        }
+        EXPECT_EQ(written[0], written[1]) << "step " << i;
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_EQ(cells(whole, c), cells(text, c)) << "step " << i << ", field " << c;
+            EXPECT_EQ(whole.GetFieldStamp(c) != before[0][c], text.GetFieldStamp(c) != before[1][c])
+                << "step " << i << ", field " << c;
+        }
+    }
+}
+
 TEST(NDataModelDataSetNumbers, SetAsIntegerAndDoubleReadTheirShortestText)
 {
     const int integers[] = {0, 1, 7, 63, 64, 80, 200, 100000, -1, -10000, std::numeric_limits<int>::max(),

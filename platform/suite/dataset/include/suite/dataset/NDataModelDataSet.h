@@ -175,6 +175,7 @@ private:
     // A text number into a cell of that column; defined with the writes, the only callers.
     inline void Store(int col, int row, std::uint32_t number);
     [[gnu::noinline]] void FillRowsOf(int col); // Store's first write into an empty column
+    [[gnu::noinline]] int SetAsIntegerAnew(int col, int row, int value); // SetAsInteger of a cell, the whole way
     std::vector<Column> m_columns;
     // The columns written since the set was made, each once: the only ones that may hold rows,
     // or more than a few texts. A column of empty texts reads as one not written.
