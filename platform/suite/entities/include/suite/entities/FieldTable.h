@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -439,12 +440,15 @@ template <>
 struct FieldCodec<CString> : NoTransform {
     template <class Filer>
     static void dwgOut(Filer* f, const CString& v) { f->writeString(v.GetString()); }
+    // Read into room the thread keeps (most texts are too long for a string's own room), then
+    // given to the member in place: one string made for a text read, not three.
     template <class Filer>
     static void dwgIn(Filer* f, CString& v)
     {
-        std::wstring text;
+        thread_local std::wstring text __attribute__((tls_model("initial-exec")));
+        text.clear();
         if (f->readString(text) == Acad::eOk)
-            v = CString(text.c_str());
+            v = text.c_str();
     }
     template <class Filer>
     static void dxfOut(Filer* f, const CString& v) { f->writeItem(AcDb::kDxfXTextString, v.GetString()); }
