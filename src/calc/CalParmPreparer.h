@@ -183,8 +183,6 @@ protected:
     // Axis positions.
     void BuildAxisPos(int floorId, AcDbDatabase* db, CExtraCalInfo& extra, const AcArray<AcDbObjectId>& ids);
     RETVALUE BuildAxisPos(const AcDbObjectId& id, int force);
-    // As above, with the member's change flags already looked up (null: none are kept).
-    RETVALUE BuildAxisPos(const AcDbObjectId& id, int force, const int* flags);
     int SetAxisInfoToExData(const AcDbObjectId& id, int i1, int i2, int i3, int i4, CString text);
     int GetAxisInfoFromExData(const AcDbObjectId& id, int& i1, int& i2, int& i3, int& i4, CString& text) const;
     int GetZZAxisInfoFromExData(const AcDbObjectId& id, int& i1, int& i2, int& i3, int& i4, CString& text) const;

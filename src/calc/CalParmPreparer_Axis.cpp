@@ -41,13 +41,8 @@ void CCalParmPreparer::BuildAxisPos(int /*floorId*/, AcDbDatabase* db, CExtraCal
 
 CCalParmPreparer::RETVALUE CCalParmPreparer::BuildAxisPos(const AcDbObjectId& id, int force)
 {
-    auto flags = m_typeModifyMap.find(id);
-    return BuildAxisPos(id, force, flags == m_typeModifyMap.end() ? nullptr : &flags->second);
-}
-
-CCalParmPreparer::RETVALUE CCalParmPreparer::BuildAxisPos(const AcDbObjectId& id, int force, const int* flags)
-{
-    if (flags && (*flags & kAxisChanged))
+    const auto flags = m_typeModifyMap.find(id);
+    if (flags != m_typeModifyMap.end() && (flags->second & kAxisChanged))
         force = 1;
     int i1 = -1, i2 = -1, i3 = -1, i4 = -1;
     CString text;

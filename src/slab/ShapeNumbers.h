@@ -13,11 +13,12 @@ std::vector<int> NumberShapes(const std::vector<std::vector<double>>& keys);
 // The same of keys held elsewhere.
 std::vector<int> NumberShapes(const std::vector<const std::vector<double>*>& keys);
 
+// Whether two keys are equal to the bit.
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b);
+
 // Keys kept once each, numbered from 0 in the order they first come; keys are the same only when
 // equal to the bit (a zero's sign or a NaN's bits tell two apart), so keys given one number are
 // interchangeable for any reader of their values.
-// Whether two keys are equal to the bit.
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b);
 
 class BitKeys {
 public:

@@ -85,7 +85,8 @@ private:
 
 class HeldMembers;
 
-// CQiangLogic::CreateQTJJOfRange within a placement whose held members are held.
+// CQiangLogic::CreateQTJJOfRange for one range of a placement, asking held (found once for the
+// whole placement) which of its members are held for write.
 int CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const AcArray<AcDbObjectId>& zhuIds,
                       const AcArray<AcDbObjectId>& tqiangIds, HeldMembers& held, AcArray<AcDbObjectId>& newIds);
 // CQiangLogic::AnalyseQTJJZZ and CQiangLogic::CalcSRCD within one placement.

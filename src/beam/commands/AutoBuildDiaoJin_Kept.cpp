@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "beam/logic/LiangLogic_Project.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
@@ -15,16 +16,6 @@
 
 using tessarel::suite::kernel::DrawingIndex;
 using tessarel::suite::kernel::IndexChange;
-
-namespace {
-
-std::uint64_t ProjectGeneration()
-{
-    const tessarel::suite::ProjectDb* project = tessarel::suite::currentProject();
-    return project ? project->dataGeneration() : 0;
-}
-
-} // namespace
 
 bool CAutoBuildDiaoJin::SameIds(const AcDbObjectIdArray& a, const AcDbObjectIdArray& b)
 {
@@ -85,7 +76,7 @@ void CAutoBuildDiaoJin::FollowKeptFloor()
     }
     ++kept.builds;
     const std::uint64_t generation = index ? index->generation() : 0;
-    bool answersHold = index && kept.project == ProjectGeneration() && kept.ops == CRegistOpSingle::Version() &&
+    bool answersHold = index && kept.project == LiangLogicProject::Generation() && kept.ops == CRegistOpSingle::Version() &&
                        SameIds(kept.columns, m_arrZhu) && SameIds(kept.walls, m_arrQiang);
     if (answersHold && kept.generation != generation)
         for (const IndexChange& change : index->changesSince(kept.generation))
@@ -96,7 +87,7 @@ void CAutoBuildDiaoJin::FollowKeptFloor()
     if (!answersHold) {
         kept.blockedAt.clear();
         ++kept.answers;
-        kept.project = ProjectGeneration();
+        kept.project = LiangLogicProject::Generation();
         kept.ops = CRegistOpSingle::Version();
         kept.columns = m_arrZhu;
         kept.walls = m_arrQiang;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_Project.h"
 #include "beam/logic/LiangLogic_Refill.h"
 #include "common/DistinctIds.h"
 #include "cad/AcDbDatabase.h"
@@ -57,12 +58,6 @@ const AcRxClass* openingClass(int k)
 }
 
 unsigned bit(unsigned list) { return 1u << list; }
-
-std::uint64_t projectGeneration()
-{
-    const tessarel::suite::ProjectDb* project = tessarel::suite::currentProject();
-    return project ? project->dataGeneration() : 0;
-}
 
 ComponentFacts factsOf(int comId)
 {
@@ -168,7 +163,7 @@ void CLiangLogic::ReGetZLQ()
         state.ops[k] = opOf(kKeys[k]);
     state.opZZ3 = opOf(3);
     state.opsVersion = CRegistOpSingle::Version();
-    state.projectGeneration = projectGeneration();
+    state.projectGeneration = LiangLogicProject::Generation();
 
     // One reading of the drawing for every list: each entity in drawing order, filed by the
     // operations that claim it and its opening classes, as the lists of each key and class give
@@ -237,7 +232,7 @@ bool CLiangLogic::ApplyChangesSinceLastRefill()
     if (!index)
         return false;
     const std::uint64_t now = index->generation();
-    const std::uint64_t project = projectGeneration();
+    const std::uint64_t project = LiangLogicProject::Generation();
     if (now == state.generation && project == state.projectGeneration)
         return true;
 

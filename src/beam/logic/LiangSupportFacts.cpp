@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "beam/logic/LiangLogic_Project.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
@@ -94,12 +95,6 @@ struct CLiangSupportFacts::Facts {
 };
 
 namespace {
-
-std::uint64_t projectGeneration()
-{
-    const tessarel::suite::ProjectDb* project = tessarel::suite::currentProject();
-    return project ? project->dataGeneration() : 0;
-}
 
 // The member's own outline, read into an empty polyline once for a kept entry and every time
 // for the loose one; null when it gives none.
@@ -225,7 +220,7 @@ CLiangSupportFacts::Facts* CLiangSupportFacts::FactsOfAfresh(const AcDbObjectId&
         AcDbDatabase* db = id.database();
         if (!db)
             return nullptr;
-        const std::uint64_t project = projectGeneration();
+        const std::uint64_t project = LiangLogicProject::Generation();
         const std::uint64_t ops = CRegistOpSingle::Version();
         if (db->serialNumber() != m_database || project != m_project || ops != m_ops || !m_facts.index()) {
             DrawingIndex* index = DrawingIndex::of(db);

@@ -217,8 +217,8 @@ template <ObjectEvent Event>
 } // namespace
 
 // One for each event: each stays as short as its own event needs. Most objects have no reactor
-// of their own and their database one: that firing is made in a few steps, in place, and hands
-// every other on whole, so that it saves no registers for them.
+// of their own, and their database has one: that firing is made in a few steps, in place, and
+// every other firing is handed on whole, so that it saves no registers for them.
 template <ObjectEvent Event>
 void fire(AcDbObject* object, bool flag)
 {

@@ -197,8 +197,8 @@ Acad::ErrorStatus intersectEntities(const AcDbEntity* self, const AcDbEntity* ot
         if (!piecesOf(self, extendSelf, mine, &z))
             return Acad::eNotImplementedYet;
         if (mine.size() == 1 && !extendOther && other->isA() == AcDbPolyline::desc()) {
-            // One piece, as a wall line, against an outline: the outline's sides are met in their
-            // turn, in the order the list of them would give, without the list.
+            // One piece against a polyline: the polyline's sides are met in their turn, in the
+            // order the list of them would give, without the list.
             const Piece& piece = mine.front();
             forEachSide(*static_cast<const AcDbPolyline*>(other),
                         [&](const Piece& side) { addCrossings(piece, side, crossings, found); });

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -84,7 +85,7 @@ public:
     // the batch crowds a few cells: when a filing's cell would hold more than crowd filings on the
     // average over the batch's filings (parallel lines close together across the whole floor), a
     // query near them would read them all.
-    bool putBatch(const std::vector<Value>& values, double crowd)
+    bool putBatch(std::span<const Value> values, double crowd)
     {
         std::vector<Span> spans;
         spans.reserve(values.size());

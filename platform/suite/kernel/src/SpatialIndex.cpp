@@ -618,7 +618,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
                 filings += crossed;
             else
                 filings = ~std::size_t(0);
-        if (count == 0 || filings > kLongFilingsPerBox * boxes || !longGrid.putBatch(std::vector<RtreeValue>(from, to), kLongGridCrowd)) {
+        if (count == 0 || filings > kLongFilingsPerBox * boxes || !longGrid.putBatch(std::span<const RtreeValue>(from, to), kLongGridCrowd)) {
             longGrid.reset(0.0, 0.0, 0.0, 0);
             return false;
         }
